@@ -1,0 +1,84 @@
+#include "platform/raster.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace orb7 {
+
+Raster::Raster(int width, int height, Rgb background)
+    : width_(width),
+      height_(height),
+      clip_{0, 0, width, height},
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background) {}
+
+Rgb Raster::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+}
+
+void Raster::setPixel(int x, int y, Rgb colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = colour;
+}
+
+void Raster::setClip(const Rect& clip) { clip_ = clip.intersected({0, 0, width_, height_}); }
+
+void Raster::resetClip() { clip_ = {0, 0, width_, height_}; }
+
+void Raster::plot(int x, int y, Rgb colour) {
+    if (clip_.contains({x, y})) setPixel(x, y, colour);
+}
+
+void Raster::fillRect(const Rect& rect, Rgb colour) {
+    const Rect r = rect.intersected(clip_);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) setPixel(x, y, colour);
+}
+
+void Raster::outlineRect(const Rect& rect, Rgb outline, Rgb interior) {
+    if (rect.empty()) return;
+    fillRect(rect, outline);
+    fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, interior);
+}
+
+void Raster::polyline(std::span<const Point> points, Rgb colour) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Point a = points[i - 1];
+        const Point b = points[i];
+        // Bresenham over both axes so that any segment lights a connected run of pixels.
+        const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+        const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            plot(a.x, a.y, colour);
+            if (a == b) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                a.x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                a.y += sy;
+            }
+        }
+    }
+    if (points.size() == 1) plot(points[0].x, points[0].y, colour);
+}
+
+bool Raster::writePpm(const std::filesystem::path& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << "P6\n" << width_ << ' ' << height_ << "\n255\n";
+    for (const Rgb& p : pixels_) {
+        const char bytes[3] = {static_cast<char>(p.r), static_cast<char>(p.g),
+                               static_cast<char>(p.b)};
+        out.write(bytes, 3);
+    }
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace orb7

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "platform/geometry.h"
+
+namespace orb7 {
+
+// Drawing in client pixels. Every call is clipped to the region being painted.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Fills every pixel of the rectangle (right and bottom exclusive).
+    virtual void fillRect(const Rect& rect, Rgb colour) = 0;
+
+    // A 1-pixel outline on the outermost pixels of the rectangle, the inside filled.
+    virtual void outlineRect(const Rect& rect, Rgb outline, Rgb interior) = 0;
+
+    // Lights every pixel of each segment between consecutive points, both ends included.
+    virtual void polyline(std::span<const Point> points, Rgb colour) = 0;
+};
+
+}  // namespace orb7

@@ -1,0 +1,198 @@
+#include "charset/image_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "charset/templates.h"
+#include "support/fake_desktop.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace orb7 {
+namespace {
+
+using test::FakeDesktop;
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+std::vector<std::uint8_t> pattern(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return bytes;
+}
+
+class ImageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadTemplate(image, kExtendedTemplate)); }
+    void expectSetUnchanged() {
+        CharSetImage reference;
+        loadTemplate(reference, kExtendedTemplate);
+        EXPECT_EQ(image.buffer, reference.buffer);
+        EXPECT_EQ(image.size, 2048u);
+        EXPECT_EQ(image.name, "Vorlage_ZG2");
+        EXPECT_TRUE(image.readOnly);
+        EXPECT_TRUE(image.extended);
+    }
+    TempDir dir;
+    CharSetImage image;
+    FakeDesktop desktop;
+};
+
+TEST_F(ImageFileTest, ReadsBothValidSizes) {
+    for (std::size_t size : {1024u, 2048u}) {
+        const auto path = dir.file("set.bin");
+        writeBytes(path, pattern(size));
+        const auto outcome = readImageFile(image, path);
+        ASSERT_EQ(outcome.result, ReadResult::Done);
+        EXPECT_EQ(image.size, size);
+        const std::vector<std::uint8_t> got(image.buffer.begin(), image.buffer.begin() + size);
+        EXPECT_EQ(got, pattern(size));
+        // Whatever lay beyond the file is cleared, so a 1K file after a 2K set has no rows 8 to 13.
+        for (std::size_t i = size; i < kBufferSize; ++i) ASSERT_EQ(image.buffer[i], 0) << i;
+        // Name and flags belong to the commands that load.
+        EXPECT_EQ(image.name, "Vorlage_ZG2");
+        EXPECT_TRUE(image.readOnly);
+        EXPECT_TRUE(image.extended);
+    }
+}
+
+TEST_F(ImageFileTest, RefusesOtherSizesAndLeavesTheSetAlone) {
+    for (std::size_t size : {0u, 1u, 500u, 1023u, 1025u, 2047u, 2049u, 4096u}) {
+        const auto path = dir.file("odd.bin");
+        writeBytes(path, pattern(size));
+        const auto outcome = readImageFile(image, path);
+        EXPECT_EQ(outcome.result, ReadResult::WrongSize) << size;
+        EXPECT_EQ(outcome.sizeFound, size);
+        expectSetUnchanged();
+    }
+}
+
+TEST_F(ImageFileTest, CannotOpenWhatIsNotAReadableFile) {
+    const auto unreadable = dir.file("secret.bin");
+    writeBytes(unreadable, pattern(1024));
+    fs::permissions(unreadable, fs::perms::none);
+    const bool rootReadsAnything = readBytes(unreadable).size() == 1024;
+
+    std::vector<std::string> paths = {dir.file("missing.bin"), dir.path().string(), ""};
+    if (!rootReadsAnything) paths.push_back(unreadable);
+    for (const auto& path : paths) {
+        EXPECT_EQ(readImageFile(image, path).result, ReadResult::CannotOpen) << path;
+        expectSetUnchanged();
+    }
+}
+
+TEST_F(ImageFileTest, RoundTripKeepsTheTextAtTheEnd) {
+    const auto path = dir.file("Zeichensätze mit Blank.bin");
+    ASSERT_EQ(writeImageFile(image, desktop, path, false), WriteResult::Written);
+    EXPECT_EQ(image.name, path);
+    EXPECT_EQ(desktop.status[0], path);
+
+    const auto written = readBytes(path);
+    ASSERT_EQ(written.size(), 2048u);
+    EXPECT_EQ(written[0x700], 'D');
+
+    CharSetImage again;
+    ASSERT_EQ(readImageFile(again, path).result, ReadResult::Done);
+    EXPECT_EQ(again.buffer, image.buffer);
+}
+
+TEST_F(ImageFileTest, WritesOnlyTheUsedSize) {
+    loadTemplate(image, kStandardTemplate);
+    const auto path = dir.file("normal.bin");
+    ASSERT_EQ(writeImageFile(image, desktop, path, true), WriteResult::Written);
+    EXPECT_TRUE(desktop.messages.empty()) << "a new name is written without asking";
+    EXPECT_EQ(readBytes(path).size(), 1024u);
+}
+
+TEST_F(ImageFileTest, OverwriteQuestion) {
+    struct Case {
+        Answer answer;
+        WriteResult result;
+        std::vector<std::string> texts;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {Answer::Yes, WriteResult::Written, {"Datei existiert bereits, überschreiben?"}, true},
+        {Answer::No, WriteResult::Declined,
+         {"Datei existiert bereits, überschreiben?", "Bitte anderen Dateinamen wählen."}, false},
+        {Answer::Cancel, WriteResult::Cancelled,
+         {"Datei existiert bereits, überschreiben?", "Schreiben wurde abgebrochen."}, false},
+    };
+    for (const auto& c : cases) {
+        FakeDesktop fake;
+        const auto path = dir.file("exists.bin");
+        writeBytes(path, {1, 2, 3});
+        fake.answers.push_back(c.answer);
+        EXPECT_EQ(writeImageFile(image, fake, path, true), c.result);
+        EXPECT_EQ(fake.messageTexts(), c.texts);
+        const MessageRequest& question = fake.messages.at(0);
+        EXPECT_EQ(question.caption, "Fehler");
+        EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(question.defaultButton, Answer::Yes);
+        for (std::size_t i = 1; i < fake.messages.size(); ++i) {
+            EXPECT_EQ(fake.messages[i].caption, "Fehler");
+            EXPECT_EQ(fake.messages[i].buttons, Buttons::Ok);
+        }
+        EXPECT_EQ(readBytes(path).size(), c.replaced ? 2048u : 3u);
+        EXPECT_EQ(image.name, c.replaced ? path : "Vorlage_ZG2");
+        loadTemplate(image, kExtendedTemplate);
+    }
+}
+
+TEST_F(ImageFileTest, CreationFailuresReturnThreeWithoutAMessage) {
+    const std::string paths[] = {dir.file("no/such/folder/x.bin"), dir.path().string(), ""};
+    for (const auto& path : paths) {
+        EXPECT_EQ(writeImageFile(image, desktop, path, false), WriteResult::Failed) << path;
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_EQ(image.name, "Vorlage_ZG2");
+    }
+}
+
+TEST_F(ImageFileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
+    const auto path = dir.file("keep.bin");
+    writeBytes(path, pattern(1024));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(writeImageFile(image, desktop, path, false), WriteResult::Written);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
+    const auto real = dir.file("real.bin");
+    const auto link = dir.file("link.bin");
+    writeBytes(real, pattern(1024));
+    fs::create_symlink(real, link);
+    ASSERT_EQ(writeImageFile(image, desktop, link, false), WriteResult::Written);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(real).size(), 2048u);
+}
+
+// Runs in the death-test child: every write past 100 bytes fails, as on a full disk.
+[[noreturn]] void writeUnderFileSizeLimit(CharSetImage& image, const std::string& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    FakeDesktop fake;
+    const auto result = writeImageFile(image, fake, path, false);
+    std::_Exit(static_cast<int>(result) + (image.name == path ? 10 : 0));
+}
+
+// A file system that fills up during the write: the old file must survive and the caller
+// must hear of the failure.
+TEST_F(ImageFileTest, FailingWriteKeepsTheOldFileAndReturnsThree) {
+    const auto path = dir.file("full.bin");
+    writeBytes(path, pattern(1024));
+    EXPECT_EXIT(writeUnderFileSizeLimit(image, path), ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(readBytes(path), pattern(1024));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace orb7
