@@ -1,0 +1,54 @@
+#include "editor/edit_state.h"
+
+#include <cstdio>
+
+#include "app/ids.h"
+
+namespace orb7 {
+
+std::string codeFieldText(int code) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02Xh", static_cast<unsigned>(code) & 0x7Fu);
+    return text;
+}
+
+bool rowsEqual(const GlyphRows& a, const GlyphRows& b, bool extended) {
+    for (int r = 0; r < activeRows(extended); ++r)
+        if (a[static_cast<std::size_t>(r)] != b[static_cast<std::size_t>(r)]) return false;
+    return true;
+}
+
+void loadCurrent(EditState& state, const CharSetImage& image, Desktop& desktop) {
+    for (int r = 0; r < activeRows(image.extended); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        state.workingRows[row] = state.savedRows[row] = image.buffer[rowOffset(state.currentCode, r)];
+    }
+    desktop.setCodeField(codeFieldText(state.currentCode));
+}
+
+void updateChangeState(EditState& state, const CharSetImage& image, Desktop& desktop) {
+    if (rowsEqual(state.workingRows, state.savedRows, image.extended)) {
+        desktop.enableControl(BtnCommit, false);
+        desktop.enableControl(BtnUndo, false);
+        state.modified = false;
+        return;
+    }
+    desktop.enableControl(BtnUndo, true);
+    if (!image.readOnly) {
+        desktop.enableControl(BtnCommit, true);
+        state.modified = true;
+    } else {
+        desktop.enableControl(BtnCommit, false);
+    }
+}
+
+void applyPendingAction(EditState& state) {
+    if (state.pendingAction == PendingAction::None) return;
+    auto& row = state.workingRows[static_cast<std::size_t>(state.pendingRow)];
+    const auto bit = static_cast<std::uint8_t>(1u << (7 - state.pendingColumn));
+    if (state.pendingAction == PendingAction::Set) row = static_cast<std::uint8_t>(row | bit);
+    else row = static_cast<std::uint8_t>(row & ~bit);
+    state.pendingAction = PendingAction::None;
+}
+
+}  // namespace orb7

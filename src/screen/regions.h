@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace orb7 {
+
+// The client area in pixels (520 x 240 dialog units).
+inline constexpr int kClientWidth = 780;
+inline constexpr int kClientHeight = 390;
+
+// The regions that commands invalidate.
+inline constexpr Rect kWholeWindow{0, 0, kClientWidth, kClientHeight};
+inline constexpr Rect kOverviewRegion{55, 40, 385, 309};
+inline constexpr Rect kMagnifierRegionNormal{390, 40, 700, 199};
+inline constexpr Rect kMagnifierRegionExtended{390, 40, 700, 320};
+
+constexpr Rect magnifierRegion(bool extended) {
+    return extended ? kMagnifierRegionExtended : kMagnifierRegionNormal;
+}
+
+}  // namespace orb7
