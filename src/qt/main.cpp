@@ -1,10 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "qt/startup_qt.h"
+#include "qt/window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("ORB7-Zeichengenerator-Entwurf");
+    orb7::qt::installGermanTranslations(app);
+    // Qt has taken its own options out of argv by now.
+    const auto options = orb7::parseSwitches(argc > 1 ? argv[1] : "");
+    orb7::qt::Window window(options, orb7::chooseLayout(orb7::qt::desktopFontHeight()),
+                            orb7::qt::startDirectory());
     window.show();
     app.exec();
     return 0;

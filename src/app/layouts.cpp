@@ -1,0 +1,102 @@
+#include "app/layouts.h"
+
+#include <array>
+
+#include "app/ids.h"
+
+namespace orb7 {
+namespace {
+
+using K = ControlKind;
+
+// Both layouts share everything but the cursor label and the edit buttons' places.
+constexpr std::array kCommon{
+    ControlSpec{K::Line, 0, "", 0, 0, 520, 1},
+    ControlSpec{K::Label, 0, "Zeichen-", 5, 10, 50, 10},
+    ControlSpec{K::Label, 0, "Code", 5, 18, 30, 10},
+    ControlSpec{K::Frame, 0, "", 36, 24, 221, 167},
+    ControlSpec{K::Label, 0, "0", 44, 10, 10, 10},
+    ControlSpec{K::Label, 0, "1", 57, 10, 10, 10},
+    ControlSpec{K::Label, 0, "2", 70, 10, 10, 10},
+    ControlSpec{K::Label, 0, "3", 83, 10, 10, 10},
+    ControlSpec{K::Label, 0, "4", 97, 10, 10, 10},
+    ControlSpec{K::Label, 0, "5", 110, 10, 10, 10},
+    ControlSpec{K::Label, 0, "6", 124, 10, 10, 10},
+    ControlSpec{K::Label, 0, "7", 137, 10, 10, 10},
+    ControlSpec{K::Label, 0, "8", 151, 10, 10, 10},
+    ControlSpec{K::Label, 0, "9", 164, 10, 10, 10},
+    ControlSpec{K::Label, 0, "A", 178, 10, 10, 10},
+    ControlSpec{K::Label, 0, "B", 191, 10, 10, 10},
+    ControlSpec{K::Label, 0, "C", 204, 10, 10, 10},
+    ControlSpec{K::Label, 0, "D", 217, 10, 10, 10},
+    ControlSpec{K::Label, 0, "E", 230, 10, 10, 10},
+    ControlSpec{K::Label, 0, "F", 244, 10, 10, 10},
+    ControlSpec{K::Label, 0, "0*", 20, 32, 10, 10},
+    ControlSpec{K::Label, 0, "1*", 20, 52, 10, 10},
+    ControlSpec{K::Label, 0, "2*", 20, 72, 10, 10},
+    ControlSpec{K::Label, 0, "3*", 20, 92, 10, 10},
+    ControlSpec{K::Label, 0, "4*", 20, 112, 10, 10},
+    ControlSpec{K::Label, 0, "5*", 20, 132, 10, 10},
+    ControlSpec{K::Label, 0, "6*", 20, 152, 10, 10},
+    ControlSpec{K::Label, 0, "7*", 20, 172, 10, 10},
+    ControlSpec{K::Label, 0, "Klicke auf ein Zeichen, um dieses in der Lupe anzuzeigen.", 50, 200,
+                300, 10},
+    ControlSpec{K::Label, 0, "HEX:", 445, 10, 35, 10},
+    ControlSpec{K::CodeField, CtlCodeField, "", 465, 10, 18, 12},
+};
+
+// The edit buttons in tab order; the large-font layout has them `dy` units lower.
+constexpr std::array<ControlSpec, 9> editButtons(int dy) {
+    return {{
+        {K::Button, BtnShiftUp, "^", 455, 54 + dy, 12, 12},
+        {K::Button, BtnShiftLeft, "<", 442, 67 + dy, 12, 12},
+        {K::Button, BtnEditingHelp, "?", 455, 67 + dy, 12, 12},
+        {K::Button, BtnShiftRight, ">", 468, 67 + dy, 12, 12},
+        {K::Button, BtnShiftDown, "v", 455, 80 + dy, 12, 12},
+        {K::Button, BtnInvert, "I", 480, 80 + dy, 12, 12},
+        {K::Button, BtnSetAll, "A", 429, 80 + dy, 12, 12},
+        {K::Button, BtnCommit, "Änderung übernehmen", 420, 95 + dy, 80, 15},
+        {K::Button, BtnUndo, "Änderung rückgängig", 420, 110 + dy, 80, 15},
+    }};
+}
+
+constexpr auto layout(const ControlSpec& cursorLabel, int buttonsDy) {
+    std::array<ControlSpec, kCommon.size() + 1 + 9> all{};
+    std::size_t n = 0;
+    for (const auto& c : kCommon) all[n++] = c;
+    all[n++] = cursorLabel;
+    for (const auto& c : editButtons(buttonsDy)) all[n++] = c;
+    return all;
+}
+
+constexpr auto kSmall = layout({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
+constexpr auto kLarge = layout({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
+
+constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
+constexpr std::array<MenuEntry, 4> kScreenMenu{
+    {{CmdBlackWhite, "schwarz-weiss"}, {CmdGreen, "grün"}, {0, ""}, {CmdInverse, "invers"}}};
+constexpr std::array<MenuEntry, 6> kSetMenu{{{CmdTemplateStandard, "Vorlage Standard"},
+                                             {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)"},
+                                             {0, ""},
+                                             {CmdLoadFile, "aus Datei laden"},
+                                             {0, ""},
+                                             {CmdSaveAs, "in Datei speichern unter..."}}};
+
+constexpr std::array<MenuSpec, 5> kMenu{{
+    {"&Datei", 0, kFileMenu},
+    {"&Bildschirm", 0, kScreenMenu},
+    {"&Zeichensatz", 0, kSetMenu},
+    {"&Fotografieren", CmdPhoto, {}},
+    {"&Hilfe", CmdHelp, {}},
+}};
+
+}  // namespace
+
+std::span<const ControlSpec> layoutControls(Layout layout) {
+    if (layout == Layout::Large) return kLarge;
+    return kSmall;
+}
+
+std::span<const MenuSpec> mainMenu() { return kMenu; }
+
+}  // namespace orb7

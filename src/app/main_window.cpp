@@ -1,0 +1,124 @@
+#include "app/main_window.h"
+
+#include "app/ids.h"
+#include "app/texts.h"
+#include "charset/set_files.h"
+#include "charset/templates.h"
+#include "editor/commit.h"
+#include "editor/editing.h"
+#include "editor/selection.h"
+#include "photo/photo.h"
+#include "screen/paint.h"
+#include "screen/regions.h"
+
+namespace orb7 {
+
+MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::string startDirectory)
+    : desktop_(desktop),
+      startTemplate_(options.startTemplate),
+      startDirectory_(std::move(startDirectory)) {
+    mode_.green = options.green;
+    mode_.inverse = options.inverse;
+    if (templateBytes(startTemplate_).empty()) startTemplate_ = std::string(kStandardTemplate);
+}
+
+void MainWindow::open() {
+    desktop_.enableControl(BtnCommit, false);
+    desktop_.enableControl(BtnUndo, false);
+    loadTemplate(image_, startTemplate_);
+    desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
+    desktop_.setStatus(StatusField::Name, image_.name);
+    mode_.photo = false;
+    const bool extended = startTemplate_ == kExtendedTemplate;
+    desktop_.checkMenuItem(CmdTemplateStandard, !extended);
+    desktop_.checkMenuItem(CmdTemplateExtended, extended);
+    desktop_.checkMenuItem(CmdLoadFile, false);
+    edit_.currentCode = 0x30;
+    loadCurrent(edit_, image_, desktop_);
+    updateDisplayMenu();
+}
+
+void MainWindow::updateDisplayMenu() {
+    desktop_.checkMenuItem(CmdBlackWhite, !mode_.green);
+    desktop_.checkMenuItem(CmdGreen, mode_.green);
+    desktop_.checkMenuItem(CmdInverse, mode_.inverse);
+    setColours(mode_, desktop_);
+}
+
+void MainWindow::switchTemplate(std::string_view name) {
+    // A set whose commit could not be written is not thrown away.
+    if (askSaveFirst(edit_, image_, desktop_, text::kQuestion) != SaveFirst::GoOn) return;
+    edit_.modified = false;
+    loadTemplate(image_, name);
+    desktop_.setStatus(StatusField::Name, image_.name);
+    loadCurrent(edit_, image_, desktop_);
+    desktop_.invalidate(kWholeWindow);
+    desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
+    desktop_.checkMenuItem(CmdTemplateStandard, name == kStandardTemplate);
+    desktop_.checkMenuItem(CmdTemplateExtended, name == kExtendedTemplate);
+    desktop_.checkMenuItem(CmdLoadFile, false);
+}
+
+void MainWindow::command(int id, int notification) {
+    if (notification != 0) return;
+    switch (id) {
+        case CmdInfo: desktop_.showAuthorDialog(); break;
+        case CmdHelp: desktop_.showHelpDialog(); break;
+        case CmdQuit: desktop_.endWindow(); break;
+        case CmdTemplateStandard: switchTemplate(kStandardTemplate); break;
+        case CmdTemplateExtended: switchTemplate(kExtendedTemplate); break;
+        case CmdLoadFile: loadFromFile(image_, edit_, desktop_); break;
+        case CmdSaveAs: saveAs(image_, edit_, desktop_); break;
+        case CmdPhoto: takePhoto(mode_, image_, startDirectory_, desktop_); break;
+        case CmdBlackWhite:
+            mode_.green = false;
+            updateDisplayMenu();
+            break;
+        case CmdGreen:
+            mode_.green = true;
+            updateDisplayMenu();
+            break;
+        case CmdInverse:
+            mode_.inverse = !mode_.inverse;
+            updateDisplayMenu();
+            break;
+        case BtnCommit: commit(edit_, image_, desktop_); break;
+        case BtnUndo: undo(edit_, image_, desktop_); break;
+        case BtnShiftLeft: shiftLeft(edit_, image_, desktop_); break;
+        case BtnShiftRight: shiftRight(edit_, image_, desktop_); break;
+        case BtnShiftUp: shiftUp(edit_, image_, desktop_); break;
+        case BtnShiftDown: shiftDown(edit_, image_, desktop_); break;
+        case BtnInvert: invert(edit_, image_, desktop_); break;
+        case BtnSetAll: setAll(edit_, image_, desktop_); break;
+        case BtnEditingHelp: showEditingHelp(desktop_); break;
+        default: break;
+    }
+}
+
+void MainWindow::leftButton(Point p) {
+    if (image_.size == 0) return;
+    if (const auto code = hitOverview(p)) {
+        selectCode(edit_, image_, desktop_, *code);
+        return;
+    }
+    magnifierClick(edit_, image_, desktop_, p, PendingAction::Set);
+}
+
+void MainWindow::rightButton(Point p) {
+    if (image_.size == 0) return;
+    magnifierClick(edit_, image_, desktop_, p, PendingAction::Clear);
+}
+
+void MainWindow::paint(Surface& surface, const Rect& clip) {
+    orb7::paint(surface, clip, {image_, edit_, mode_}, desktop_);
+}
+
+void MainWindow::helpRequest() { desktop_.showHelpDialog(); }
+
+bool MainWindow::closeRequest() {
+    // After Yes with a failed write the window stays, so the change can still be saved
+    // under another name.
+    return askSaveFirst(edit_, image_, desktop_, text::kQuitQuestion) == SaveFirst::GoOn;
+}
+
+}  // namespace orb7

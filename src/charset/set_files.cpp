@@ -1,0 +1,75 @@
+#include "charset/set_files.h"
+
+#include <string>
+
+#include "app/ids.h"
+#include "app/messages.h"
+#include "app/texts.h"
+#include "charset/image_file.h"
+#include "editor/selection.h"
+#include "screen/regions.h"
+
+namespace orb7 {
+
+void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
+    // A set whose commit could not be written is not thrown away.
+    if (askSaveFirst(edit, image, desktop, text::kQuestion) != SaveFirst::GoOn) return;
+    edit.modified = false;
+    const auto path = desktop.openFileName(
+        {std::string(text::kOpenSetTitle), FileFilter::BinaryOrAll, std::string()});
+    if (!path) return;
+
+    switch (readImageFile(image, *path).result) {
+        case ReadResult::CannotOpen:
+            desktop.setStatus(StatusField::Name, std::string(text::kStatusError));
+            showErrorBox(desktop, text::kCannotOpenId);
+            return;
+        case ReadResult::WrongSize:
+            showErrorBox(desktop, text::kNotACharSetId);
+            break;
+        case ReadResult::Done:
+            image.extended = image.size == kExtendedSize;
+            desktop.setStatus(StatusField::Kind, std::string(text::kindText(image.extended)));
+            image.readOnly = false;
+            image.name = *path;
+            break;
+    }
+    loadCurrent(edit, image, desktop);
+    desktop.invalidate(kWholeWindow);
+    desktop.setStatus(StatusField::Name, image.name);
+    desktop.checkMenuItem(CmdLoadFile, true);
+    desktop.checkMenuItem(CmdTemplateStandard, false);
+    desktop.checkMenuItem(CmdTemplateExtended, false);
+}
+
+void saveAs(CharSetImage& image, EditState& edit, Desktop& desktop) {
+    std::string proposal(text::kSaveAsProposal);
+    for (;;) {
+        const auto path = desktop.saveFileName(
+            {std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
+        if (!path) return;
+        switch (writeImageFile(image, desktop, *path, true)) {
+            case WriteResult::Declined:
+                proposal = *path;
+                continue;
+            case WriteResult::Cancelled:
+                return;
+            case WriteResult::Failed:
+                showFailure(desktop, text::kWriteFailed);
+                return;
+            case WriteResult::Written:
+                break;
+        }
+        edit.modified = false;
+        if (readImageFile(image, *path).result != ReadResult::Done) {
+            desktop.setStatus(StatusField::Name, std::string(text::kStatusError));
+            showErrorBox(desktop, text::kCannotOpenId);
+        }
+        loadCurrent(edit, image, desktop);
+        image.readOnly = false;
+        desktop.invalidate(kWholeWindow);
+        return;
+    }
+}
+
+}  // namespace orb7

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace orb7 {
+class MainWindow;
+}
+
+namespace orb7::qt {
+
+// The client area: the core paints it and receives its mouse presses.
+class Canvas final : public QWidget {
+    Q_OBJECT
+
+public:
+    Canvas(MainWindow& core, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    MainWindow& core_;
+};
+
+}  // namespace orb7::qt

@@ -1,1 +1,0 @@
-#include "qt/qt_text.h"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+
+namespace orb7::qt {
+
+// The height of the desktop's text in pixels, as the layout choice measures it: 16 at
+// normal text size (96 dpi), more when the user has enlarged the system's text.
+int desktopFontHeight();
+
+// Qt's own texts (file dialogs, context menus) in German, where the translations exist.
+void installGermanTranslations(QApplication& app);
+
+std::string startDirectory();
+
+}  // namespace orb7::qt

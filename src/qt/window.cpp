@@ -1,0 +1,343 @@
+#include "qt/window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "app/dialog_units.h"
+#include "app/ids.h"
+#include "app/layouts.h"
+#include "app/texts.h"
+#include "qt/canvas.h"
+#include "qt/info_dialogs.h"
+#include "qt/qt_text.h"
+#include "screen/regions.h"
+
+namespace orb7::qt {
+namespace {
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// Right edges of the first two status fields, in pixels.
+constexpr int kStatusEdges[2] = {420, 525};
+
+QFont layoutFont(Layout layout) {
+    QFont font;
+    if (layout == Layout::Large) {
+        font.setFamilies({"Arial", "Liberation Sans", "Helvetica", "sans-serif"});
+        font.setPixelSize(10);
+    } else {
+        font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "sans-serif"});
+        font.setPixelSize(11);
+    }
+    return font;
+}
+
+}  // namespace
+
+Window::Window(const StartOptions& options, Layout layout, std::string startDirectory)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint),
+      core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {
+    setWindowTitle(toQString(text::kWindowTitle));
+    setWindowIcon(programIcon());
+    setFont(layoutFont(layout));
+    buildMenu();
+    buildControls(layout);
+    buildStatusBar();
+    core_->open();
+    setFixedSize(sizeHint());
+}
+
+Window::~Window() = default;
+
+void Window::buildMenu() {
+    for (const MenuSpec& menu : mainMenu()) {
+        if (menu.id != 0) {
+            QAction* a = menuBar()->addAction(toQString(menu.title));
+            const int id = menu.id;
+            connect(a, &QAction::triggered, this, [this, id] { core_->command(id); });
+            actions_[id] = a;
+            continue;
+        }
+        QMenu* m = menuBar()->addMenu(toQString(menu.title));
+        for (const MenuEntry& entry : menu.entries) {
+            if (entry.id == 0) {
+                m->addSeparator();
+                continue;
+            }
+            QAction* a = m->addAction(toQString(entry.text));
+            const int id = entry.id;
+            a->setCheckable(true);
+            a->setChecked(false);
+            connect(a, &QAction::triggered, this, [this, a, id] {
+                // Check marks belong to the core: undo Qt's own toggle first.
+                a->setChecked(checks_[id]);
+                core_->command(id);
+            });
+            actions_[id] = a;
+        }
+    }
+}
+
+void Window::buildControls(Layout layout) {
+    canvas_ = new Canvas(*core_, this);
+    canvas_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(canvas_);
+
+    QWidget* previous = nullptr;
+    for (const ControlSpec& c : layoutControls(layout)) {
+        const Rect r = unitsToPixels(c.x, c.y, c.width, c.height);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::Line: {
+                auto* line = new QFrame(canvas_);
+                line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+                w = line;
+                break;
+            }
+            case ControlKind::Frame: {
+                auto* frame = new QFrame(canvas_);
+                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+                frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+                QPalette p = frame->palette();
+                p.setColor(QPalette::WindowText, Qt::black);
+                frame->setPalette(p);
+                w = frame;
+                break;
+            }
+            case ControlKind::Label:
+                w = new QLabel(toQString(c.text), canvas_);
+                w->setAttribute(Qt::WA_TransparentForMouseEvents);
+                break;
+            case ControlKind::CodeField:
+                codeField_ = new QLabel(canvas_);
+                codeField_->setAttribute(Qt::WA_TransparentForMouseEvents);
+                w = codeField_;
+                break;
+            case ControlKind::Button: {
+                auto* b = new QPushButton(toQString(c.text), canvas_);
+                // Enter clicks the focused button, but none is the default button.
+                b->setAutoDefault(true);
+                b->setDefault(false);
+                b->setFocusPolicy(Qt::StrongFocus);
+                const int id = c.id;
+                connect(b, &QPushButton::clicked, this, [this, id] { core_->command(id); });
+                buttons_[id] = b;
+                if (previous) setTabOrder(previous, b);
+                previous = b;
+                w = b;
+                break;
+            }
+        }
+        w->setGeometry(toQRect(r));
+    }
+}
+
+void Window::buildStatusBar() {
+    auto* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setObjectName("status");
+    const int widths[3] = {kStatusEdges[0], kStatusEdges[1] - kStatusEdges[0],
+                           kClientWidth - kStatusEdges[1]};
+    for (int i = 0; i < 3; ++i) {
+        status_[i] = new QLabel(bar);
+        status_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status_[i]->setContentsMargins(2, 0, 2, 0);
+        if (i < 2) status_[i]->setFixedWidth(widths[i]);
+        bar->addWidget(status_[i], i == 2 ? 1 : 0);
+    }
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->layout()->setSpacing(0);
+}
+
+QPushButton* Window::button(int id) const {
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* Window::action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QLabel* Window::statusLabel(StatusField field) const { return status_[static_cast<int>(field)]; }
+
+Answer Window::messageBox(const MessageRequest& request) {
+    QMessageBox box(request.owner == Owner::MainWindow ? this : nullptr);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(toQString(request.caption));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(request.text).replace('\r', '\n'));
+
+    std::map<QAbstractButton*, Answer> answers;
+    auto add = [&](Answer a, const char* label, QMessageBox::ButtonRole role) {
+        QPushButton* b = box.addButton(QString::fromUtf8(label), role);
+        answers[b] = a;
+        if (request.defaultButton == a) box.setDefaultButton(b);
+        return b;
+    };
+    switch (request.buttons) {
+        case Buttons::Ok:
+            box.setEscapeButton(add(Answer::Ok, "OK", QMessageBox::AcceptRole));
+            break;
+        case Buttons::YesNo: {
+            add(Answer::Yes, "&Ja", QMessageBox::YesRole);
+            box.setEscapeButton(add(Answer::No, "&Nein", QMessageBox::NoRole));
+            break;
+        }
+        case Buttons::YesNoCancel: {
+            add(Answer::Yes, "&Ja", QMessageBox::YesRole);
+            add(Answer::No, "&Nein", QMessageBox::NoRole);
+            box.setEscapeButton(add(Answer::Cancel, "Abbrechen", QMessageBox::RejectRole));
+            break;
+        }
+    }
+    box.exec();
+    const auto it = answers.find(box.clickedButton());
+    if (it != answers.end()) return it->second;
+    return request.buttons == Buttons::YesNoCancel ? Answer::Cancel
+           : request.buttons == Buttons::YesNo    ? Answer::No
+                                                  : Answer::Ok;
+}
+
+QString Window::fileFilter(FileFilter filter, QString* selected) const {
+    QStringList filters;
+    switch (filter) {
+        case FileFilter::Binary: filters << toQString(text::kFilterBinary); break;
+        case FileFilter::BinaryOrAll:
+            filters << toQString(text::kFilterBinary) << toQString(text::kFilterAll);
+            break;
+        case FileFilter::Picture: filters << toQString(text::kFilterPicture); break;
+    }
+    // The filter chosen last is offered first, as long as this dialog has one at that place.
+    *selected = filters.value(lastFilterIndex_, filters.front());
+    return filters.join(";;");
+}
+
+void Window::rememberFilter(FileFilter filter, const QString& selected) {
+    QString ignored;
+    const QStringList filters = fileFilter(filter, &ignored).split(";;");
+    const auto index = filters.indexOf(selected);
+    if (index >= 0) lastFilterIndex_ = static_cast<int>(index);
+}
+
+std::optional<std::string> Window::openFileName(const FileRequest& request) {
+    QString selected;
+    const QString filters = fileFilter(request.filter, &selected);
+    const QString path = QFileDialog::getOpenFileName(this, toQString(request.title),
+                                                      toQString(request.proposedName), filters,
+                                                      &selected);
+    if (path.isEmpty()) return std::nullopt;
+    rememberFilter(request.filter, selected);
+    return toUtf8(path);
+}
+
+std::optional<std::string> Window::saveFileName(const FileRequest& request) {
+    QString selected;
+    const QString filters = fileFilter(request.filter, &selected);
+    // The program asks before replacing a file, so the dialog must not.
+    const QString path = QFileDialog::getSaveFileName(
+        this, toQString(request.title), toQString(request.proposedName), filters, &selected,
+        QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    rememberFilter(request.filter, selected);
+    return toUtf8(path);
+}
+
+void Window::setStatus(StatusField field, const std::string& text) {
+    statusLabel(field)->setText(toQString(text));
+}
+
+void Window::checkMenuItem(int id, bool checked) {
+    checks_[id] = checked;
+    if (QAction* a = action(id)) a->setChecked(checked);
+}
+
+void Window::enableControl(int id, bool enabled) {
+    if (QPushButton* b = button(id)) b->setEnabled(enabled);
+}
+
+void Window::setCodeField(const std::string& text) { codeField_->setText(toQString(text)); }
+
+void Window::invalidate(const Rect& region) { canvas_->update(toQRect(region)); }
+
+void Window::repaintNow() { canvas_->repaint(); }
+
+std::optional<Raster> Window::captureClient(const Rect& rect) {
+    // Rendered at one image pixel per layout pixel, whatever the screen's scale.
+    QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    image.fill(canvas_->palette().color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        canvas_->render(&painter, QPoint(0, 0), QRegion(toQRect(rect)),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    Raster raster(rect.width(), rect.height());
+    for (int y = 0; y < rect.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < rect.width(); ++x)
+            raster.setPixel(x, y,
+                            {static_cast<std::uint8_t>(qRed(line[x])),
+                             static_cast<std::uint8_t>(qGreen(line[x])),
+                             static_cast<std::uint8_t>(qBlue(line[x]))});
+    }
+    return raster;
+}
+
+void Window::openUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
+}
+
+void Window::endWindow() {
+    ending_ = true;
+    close();
+}
+
+void Window::showHelpDialog() { openHelpDialog(); }
+
+void Window::showAuthorDialog() { openAuthorDialog(*this, links_); }
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (ending_ || core_->closeRequest()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        core_->helpRequest();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    if (QPushButton* up = button(BtnShiftUp)) up->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace orb7::qt
