@@ -12,8 +12,8 @@ enum class CommitResult {
     Failed,    // writing failed; "Schreiben nicht erfolgreich" was shown
 };
 
-// Puts the current character into the set and writes the set to its file (or, for a
-// template, to a file the user chooses).
+// Puts the current character (with a pending magnifier click) into the set and writes the
+// set to its file, or for a template to a file the user chooses. Failures are reported here.
 CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop);
 
 }  // namespace orb7

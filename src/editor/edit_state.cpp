@@ -21,8 +21,11 @@ bool rowsEqual(const GlyphRows& a, const GlyphRows& b, bool extended) {
 void loadCurrent(EditState& state, const CharSetImage& image, Desktop& desktop) {
     for (int r = 0; r < activeRows(image.extended); ++r) {
         const auto row = static_cast<std::size_t>(r);
-        state.workingRows[row] = state.savedRows[row] = image.buffer[rowOffset(state.currentCode, r)];
+        state.workingRows[row] = state.savedRows[row] =
+            image.buffer[rowOffset(state.currentCode, r)];
     }
+    // A click that was meant for the rows just replaced must not land on the new ones.
+    state.pendingAction = PendingAction::None;
     desktop.setCodeField(codeFieldText(state.currentCode));
 }
 
@@ -33,21 +36,20 @@ void updateChangeState(EditState& state, const CharSetImage& image, Desktop& des
         state.modified = false;
         return;
     }
+    // A template can be changed and undone on screen but never asks to be saved.
     desktop.enableControl(BtnUndo, true);
-    if (!image.readOnly) {
-        desktop.enableControl(BtnCommit, true);
-        state.modified = true;
-    } else {
-        desktop.enableControl(BtnCommit, false);
-    }
+    desktop.enableControl(BtnCommit, !image.readOnly);
+    state.modified = !image.readOnly;
 }
 
 void applyPendingAction(EditState& state) {
     if (state.pendingAction == PendingAction::None) return;
     auto& row = state.workingRows[static_cast<std::size_t>(state.pendingRow)];
     const auto bit = static_cast<std::uint8_t>(1u << (7 - state.pendingColumn));
-    if (state.pendingAction == PendingAction::Set) row = static_cast<std::uint8_t>(row | bit);
-    else row = static_cast<std::uint8_t>(row & ~bit);
+    if (state.pendingAction == PendingAction::Set)
+        row = static_cast<std::uint8_t>(row | bit);
+    else
+        row = static_cast<std::uint8_t>(row & ~bit);
     state.pendingAction = PendingAction::None;
 }
 

@@ -22,7 +22,7 @@ std::optional<Square> hitMagnifier(Point p);
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action);
 
-// Whole-character transforms of the working rows.
+// Whole-character transforms. Vertical shifts move only the rows the kind of set uses.
 GlyphRows shiftedLeft(const GlyphRows& rows);
 GlyphRows shiftedRight(const GlyphRows& rows);
 GlyphRows shiftedUp(const GlyphRows& rows, bool extended);
@@ -30,7 +30,8 @@ GlyphRows shiftedDown(const GlyphRows& rows, bool extended);
 GlyphRows inverted(const GlyphRows& rows);
 GlyphRows allSet();
 
-// The button commands: change the working rows and invalidate the magnifier.
+// The button commands: change the working rows and invalidate the magnifier. A pending
+// magnifier click is applied before the change, in the order the user gave them.
 void shiftLeft(EditState& state, const CharSetImage& image, Desktop& desktop);
 void shiftRight(EditState& state, const CharSetImage& image, Desktop& desktop);
 void shiftUp(EditState& state, const CharSetImage& image, Desktop& desktop);

@@ -18,14 +18,19 @@ std::optional<int> hitOverview(Point p);
 enum class SaveFirst {
     GoOn,
     Cancel,
-    WriteFailed,  // Yes was answered but the set's file could not be written (reported)
+    // Yes was answered but the set's file could not be written (already reported). The
+    // character is committed in memory: selecting another one may go on, but whatever would
+    // replace the whole set (template, file, closing) should stop as on Cancel.
+    WriteFailed,
 };
 
-// Asks whether to commit a modified character before it would be lost.
+// Asks whether to commit a modified character before it would be lost. A magnifier click
+// still waiting for its paint is applied first, so it counts as part of the change.
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
                        std::string_view caption);
 
-// Makes `code` the current character, asking first about a modified one.
+// Makes `code` (0 to 127) the current character, asking first about a modified one.
+// Control codes are refused with the error box.
 void selectCode(EditState& state, CharSetImage& image, Desktop& desktop, int code);
 
 }  // namespace orb7

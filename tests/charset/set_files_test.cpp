@@ -162,6 +162,15 @@ TEST_F(SetFilesTest, SavingKeepsKindAndDropsAnUncommittedChange) {
     EXPECT_TRUE(desktop.checked.empty()) << "the template check marks stay";
 }
 
+TEST_F(SetFilesTest, APendingClickDoesNotLandOnTheReloadedCharacter) {
+    magnifierClick(edit, image, desktop, {460, 48}, PendingAction::Set);  // bit 7 of row 0 is clear in A
+    magnifierClick(edit, image, desktop, {540, 48}, PendingAction::Clear);
+    desktop.fileNames.push_back(dir.file("saved.bin"));
+    saveAs(image, edit, desktop);
+    applyPendingAction(edit);  // what the next paint does
+    EXPECT_EQ(edit.workingRows, edit.savedRows);
+}
+
 TEST_F(SetFilesTest, AnExistingTargetAsksAndNoBringsTheDialogBack) {
     const auto taken = dir.file("taken.bin");
     writeBytes(taken, {1, 2, 3});

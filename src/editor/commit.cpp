@@ -1,0 +1,59 @@
+#include "editor/commit.h"
+
+#include <string>
+
+#include "app/messages.h"
+#include "app/texts.h"
+#include "charset/image_file.h"
+#include "screen/regions.h"
+
+namespace orb7 {
+namespace {
+
+// A template is never written back to its source: the user picks a new file, and is asked
+// again for a name when declining to overwrite an existing one.
+CommitResult writeElsewhere(CharSetImage& image, Desktop& desktop) {
+    showFailure(desktop, text::kTemplateReadOnly);
+    std::string proposal(text::kCommitProposal);
+    for (;;) {
+        const auto path =
+            desktop.saveFileName({std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
+        if (!path) return CommitResult::NotSaved;
+        switch (writeImageFile(image, desktop, *path, true)) {
+            case WriteResult::Written:
+                return CommitResult::Saved;
+            case WriteResult::Cancelled:
+                return CommitResult::NotSaved;
+            case WriteResult::Declined:
+                proposal = *path;
+                break;
+            case WriteResult::Failed:
+                showFailure(desktop, text::kWriteFailed);
+                return CommitResult::Failed;
+        }
+    }
+}
+
+}  // namespace
+
+CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop) {
+    // A click not yet painted belongs to what the user commits.
+    applyPendingAction(state);
+    for (int r = 0; r < activeRows(image.extended); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        image.buffer[rowOffset(state.currentCode, r)] = state.savedRows[row] =
+            state.workingRows[row];
+    }
+    image.size = usedSize(image);
+    desktop.invalidate(kWholeWindow);
+
+    if (image.readOnly) return writeElsewhere(image, desktop);
+    const std::string path = image.name;  // the writer renames the set as it goes
+    if (writeImageFile(image, desktop, path, false) != WriteResult::Written) {
+        showFailure(desktop, text::kWriteFailed);
+        return CommitResult::Failed;
+    }
+    return CommitResult::Saved;
+}
+
+}  // namespace orb7

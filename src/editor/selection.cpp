@@ -1,0 +1,58 @@
+#include "editor/selection.h"
+
+#include <algorithm>
+
+#include "app/messages.h"
+#include "app/texts.h"
+#include "editor/commit.h"
+#include "platform/mul_div.h"
+#include "screen/regions.h"
+
+namespace orb7 {
+
+bool isControlCode(int code) {
+    return (code >= 0x00 && code <= 0x04) || (code >= 0x20 && code <= 0x24) || code == 0x5F ||
+           code == 0x7F;
+}
+
+std::optional<int> hitOverview(Point p) {
+    if (p.x < 55 || p.x > 382 || p.y < 40 || p.y > 300) return std::nullopt;
+    // The margins round to one cell beyond the grid; they belong to the outer cells.
+    const int column = std::clamp(mulDiv(p.x - 70, 1, 20), 0, 15);
+    const int row = std::clamp(mulDiv(p.y - 60, 1, 32), 0, 7);
+    return row * 16 + column;
+}
+
+SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
+                       std::string_view caption) {
+    // A click not yet painted is part of the change the user would lose.
+    if (state.pendingAction != PendingAction::None) {
+        applyPendingAction(state);
+        updateChangeState(state, image, desktop);
+    }
+    if (!state.modified) return SaveFirst::GoOn;
+    const Answer answer =
+        desktop.messageBox({std::string(caption), std::string(text::kSaveFirst),
+                            Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
+    if (answer == Answer::Cancel) return SaveFirst::Cancel;
+    if (answer == Answer::Yes && commit(state, image, desktop) == CommitResult::Failed)
+        return SaveFirst::WriteFailed;
+    return SaveFirst::GoOn;
+}
+
+void selectCode(EditState& state, CharSetImage& image, Desktop& desktop, int code) {
+    if (askSaveFirst(state, image, desktop, text::kQuestion) == SaveFirst::Cancel) return;
+    // After a failed write the character is still committed in memory, so moving on loses
+    // nothing.
+    state.modified = false;
+    if (isControlCode(code)) {
+        showErrorBox(desktop, text::kControlCodeId);
+        return;
+    }
+    state.currentCode = code;
+    loadCurrent(state, image, desktop);
+    desktop.invalidate(magnifierRegion(image.extended));
+    desktop.invalidate(kOverviewRegion);
+}
+
+}  // namespace orb7

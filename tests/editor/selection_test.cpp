@@ -1,0 +1,241 @@
+#include "editor/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/texts.h"
+#include "editor/editing.h"
+#include "editor/editor_fixture.h"
+#include "screen/regions.h"
+
+namespace orb7 {
+namespace {
+
+using test::EditorTest;
+using test::imageBytes;
+using test::readBytes;
+
+struct OverviewHit {
+    Point p;
+    std::optional<int> code;
+};
+
+TEST(HitOverview, MapsPointsToCodes) {
+    const OverviewHit cases[] = {
+        // Corners of the accepted area.
+        {{55, 40}, 0x00},
+        {{382, 40}, 0x0F},
+        {{55, 300}, 0x70},
+        {{382, 300}, 0x7F},
+        // Just outside.
+        {{54, 100}, std::nullopt},
+        {{383, 100}, std::nullopt},
+        {{100, 39}, std::nullopt},
+        {{100, 301}, std::nullopt},
+        {{-5, -5}, std::nullopt},
+        // Cell centres.
+        {{70, 60}, 0x00},
+        {{90, 60}, 0x01},
+        {{170, 60}, 0x05},
+        {{370, 284}, 0x7F},
+        // Rounding, halves away from zero, and the clamped margins.
+        {{59, 60}, 0x00},   // -0.55 -> -1 -> 0
+        {{60, 60}, 0x00},   // -0.5 -> -1 -> 0
+        {{79, 60}, 0x00},   // 0.45
+        {{80, 60}, 0x01},   // 0.5
+        {{369, 60}, 0x0F},  // 14.95
+        {{359, 60}, 0x0E},  // 14.45
+        {{380, 60}, 0x0F},  // 15.5 -> 16 -> 15
+        {{381, 60}, 0x0F},
+        {{70, 75}, 0x00},   // 15/32
+        {{70, 76}, 0x10},   // 0.5
+        {{70, 284}, 0x70},  // 7
+        {{70, 299}, 0x70},  // 7.47
+    };
+    for (const auto& c : cases) EXPECT_EQ(hitOverview(c.p), c.code) << c.p.x << "," << c.p.y;
+}
+
+TEST(IsControlCode, RefusesExactlyTheListedCodes) {
+    const struct {
+        int code;
+        bool control;
+    } cases[] = {{0x00, true},  {0x04, true},  {0x05, false}, {0x1F, false}, {0x20, true},
+                 {0x24, true},  {0x25, false}, {0x30, false}, {0x5E, false}, {0x5F, true},
+                 {0x60, false}, {0x7E, false}, {0x7F, true}};
+    for (const auto& c : cases) EXPECT_EQ(isControlCode(c.code), c.control) << c.code;
+}
+
+class SelectCodeTest : public EditorTest {
+  protected:
+    // 41h of a file set with one pixel changed and tracked.
+    void SetUp() override {
+        useFileSet(false, 0x41);
+        original = imageBytes(image);
+        changePixel(2, 0x01);
+        ASSERT_TRUE(edit.modified);
+        changed = edit.workingRows;
+    }
+    void expectSelected(int code) {
+        EXPECT_EQ(edit.currentCode, code);
+        EXPECT_EQ(desktop.codeField, codeFieldText(code));
+        for (int r = 0; r < kNormalRows; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            EXPECT_EQ(edit.workingRows[row], image.buffer[rowOffset(code, r)]) << r;
+            EXPECT_EQ(edit.savedRows[row], image.buffer[rowOffset(code, r)]) << r;
+        }
+        EXPECT_FALSE(edit.modified);
+        EXPECT_EQ(desktop.invalidated,
+                  (std::vector<Rect>{magnifierRegion(false), kOverviewRegion}));
+    }
+    MessageRequest saveFirstQuestion() const {
+        return {std::string(text::kQuestion), std::string(text::kSaveFirst), Buttons::YesNoCancel,
+                Answer::Yes, Owner::MainWindow};
+    }
+    std::vector<std::uint8_t> original;
+    GlyphRows changed{};
+};
+
+TEST_F(SelectCodeTest, YesCommitsToTheFileAndThenSelects) {
+    desktop.answers = {Answer::Yes};
+    selectCode(edit, image, desktop, 0x42);
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], saveFirstQuestion());
+    auto expected = original;
+    expected[rowOffset(0x41, 2)] ^= 0x01;
+    EXPECT_EQ(readBytes(setPath()), expected);
+    EXPECT_EQ(imageBytes(image), expected);
+    // Commit repaints everything; the selection then names its two regions.
+    ASSERT_FALSE(desktop.invalidated.empty());
+    EXPECT_EQ(desktop.invalidated.front(), kWholeWindow);
+    desktop.invalidated.erase(desktop.invalidated.begin());
+    expectSelected(0x42);
+}
+
+TEST_F(SelectCodeTest, NoDropsTheChangeAndSelects) {
+    desktop.answers = {Answer::No};
+    selectCode(edit, image, desktop, 0x42);
+
+    EXPECT_EQ(desktop.messages, std::vector<MessageRequest>{saveFirstQuestion()});
+    EXPECT_EQ(readBytes(setPath()), original);
+    EXPECT_EQ(imageBytes(image), original);
+    expectSelected(0x42);
+}
+
+TEST_F(SelectCodeTest, CancelKeepsEverything) {
+    desktop.answers = {Answer::Cancel};
+    selectCode(edit, image, desktop, 0x42);
+
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(edit.currentCode, 0x41);
+    EXPECT_EQ(edit.workingRows, changed);
+    EXPECT_TRUE(edit.modified);
+    EXPECT_EQ(desktop.codeField, "41h");
+    EXPECT_TRUE(desktop.invalidated.empty());
+    EXPECT_EQ(readBytes(setPath()), original);
+    EXPECT_EQ(imageBytes(image), original);
+}
+
+TEST_F(SelectCodeTest, ControlCodeAsksFirstThenRefusesAndKeepsTheCharacter) {
+    const GlyphRows saved = edit.savedRows;
+    desktop.answers = {Answer::No};
+    selectCode(edit, image, desktop, *hitOverview({70, 60}));
+
+    const MessageRequest refusal{std::string(text::kError), std::string(text::kControlCode),
+                                 Buttons::Ok, Answer::Ok, Owner::None};
+    EXPECT_EQ(desktop.messages, (std::vector<MessageRequest>{saveFirstQuestion(), refusal}));
+    EXPECT_EQ(edit.currentCode, 0x41);
+    EXPECT_EQ(edit.workingRows, changed);
+    EXPECT_EQ(edit.savedRows, saved);
+    EXPECT_EQ(desktop.codeField, "41h");
+    EXPECT_TRUE(desktop.invalidated.empty());
+    EXPECT_EQ(readBytes(setPath()), original);
+    // The change is still on screen, so the next paint marks it again.
+    EXPECT_FALSE(edit.modified);
+    updateChangeState(edit, image, desktop);
+    EXPECT_TRUE(edit.modified);
+}
+
+TEST_F(SelectCodeTest, UnchangedCharacterIsSelectedWithoutAQuestion) {
+    edit.workingRows = edit.savedRows;
+    updateChangeState(edit, image, desktop);
+    selectCode(edit, image, desktop, 0x7E);
+
+    EXPECT_TRUE(desktop.messages.empty());
+    expectSelected(0x7E);
+}
+
+TEST_F(SelectCodeTest, ControlCodeWithoutChangeOnlyShowsTheErrorBox) {
+    edit.workingRows = edit.savedRows;
+    updateChangeState(edit, image, desktop);
+    selectCode(edit, image, desktop, 0x5F);
+
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{std::string(text::kControlCode)});
+    EXPECT_EQ(edit.currentCode, 0x41);
+}
+
+TEST_F(SelectCodeTest, FailedWriteIsReportedAndSelectionGoesOn) {
+    image.name = (dir.path() / "missing" / "set.bin").string();
+    desktop.answers = {Answer::Yes};
+    selectCode(edit, image, desktop, 0x42);
+
+    EXPECT_EQ(desktop.messageTexts(), (std::vector<std::string>{std::string(text::kSaveFirst),
+                                                                std::string(text::kWriteFailed)}));
+    EXPECT_EQ(image.buffer[rowOffset(0x41, 2)], changed[2]);
+    EXPECT_EQ(edit.currentCode, 0x42);
+    EXPECT_FALSE(std::filesystem::exists(image.name));
+}
+
+TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
+    const struct {
+        Answer answer;
+        bool fileMissing;
+        SaveFirst result;
+        bool written;
+    } cases[] = {
+        {Answer::Yes, false, SaveFirst::GoOn, true},
+        {Answer::Yes, true, SaveFirst::WriteFailed, false},
+        {Answer::No, false, SaveFirst::GoOn, false},
+        {Answer::Cancel, false, SaveFirst::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(setPath(), original);
+        image.name = c.fileMissing ? dir.file("missing/set.bin") : setPath();
+        std::copy(original.begin(), original.end(), image.buffer.begin());
+        edit.workingRows = changed;
+        edit.modified = true;
+        desktop.messages.clear();
+        desktop.answers = {c.answer};
+
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuitQuestion), c.result);
+
+        ASSERT_FALSE(desktop.messages.empty());
+        EXPECT_EQ(desktop.messages[0].caption, text::kQuitQuestion);
+        EXPECT_EQ(readBytes(setPath()) != original, c.written);
+        EXPECT_EQ(edit.currentCode, 0x41);
+    }
+}
+
+TEST_F(SelectCodeTest, NothingIsAskedWhenUnmodified) {
+    edit.modified = false;
+    EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion), SaveFirst::GoOn);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(SelectCodeTest, UnpaintedMagnifierClickCountsAsAChange) {
+    edit.workingRows = edit.savedRows;
+    updateChangeState(edit, image, desktop);
+    magnifierClick(edit, image, desktop, {460, 48}, PendingAction::Set);
+    desktop.answers = {Answer::Yes};
+
+    selectCode(edit, image, desktop, 0x42);
+
+    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{std::string(text::kSaveFirst)});
+    EXPECT_EQ(readBytes(setPath())[rowOffset(0x41, 0)], original[rowOffset(0x41, 0)] | 0x80);
+    EXPECT_EQ(edit.pendingAction, PendingAction::None);
+    EXPECT_EQ(edit.workingRows[0], image.buffer[rowOffset(0x42, 0)]);
+}
+
+}  // namespace
+}  // namespace orb7
