@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -33,13 +34,21 @@ void Raster::plot(int x, int y, Rgb colour) {
 
 void Raster::fillRect(const Rect& rect, Rgb colour) {
     const Rect r = rect.intersected(clip_);
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) setPixel(x, y, colour);
+    if (r.empty()) return;
+    const auto w = static_cast<std::size_t>(width_);
+    for (int y = r.top; y < r.bottom; ++y) {
+        const auto row =
+            pixels_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w);
+        std::fill(row + r.left, row + r.right, colour);
+    }
 }
 
 void Raster::outlineRect(const Rect& rect, Rgb outline, Rgb interior) {
     if (rect.empty()) return;
-    fillRect(rect, outline);
+    fillRect({rect.left, rect.top, rect.right, rect.top + 1}, outline);
+    fillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, outline);
+    fillRect({rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, outline);
+    fillRect({rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, outline);
     fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, interior);
 }
 

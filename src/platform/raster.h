@@ -10,7 +10,7 @@ namespace orb7 {
 // An in-memory surface of RGB pixels. Tests and benchmarks paint into it; the photo
 // capture hands its pixels over in one.
 class Raster : public Surface {
-public:
+  public:
     Raster(int width, int height, Rgb background = {});
 
     int width() const { return width_; }
@@ -30,9 +30,12 @@ public:
     // Binary PPM (P6), for looking at what a failing test painted.
     bool writePpm(const std::filesystem::path& path) const;
 
-    friend bool operator==(const Raster&, const Raster&) = default;
+    // Same size and the same pixels; the clip does not count.
+    bool samePixels(const Raster& other) const {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
-private:
+  private:
     void plot(int x, int y, Rgb colour);
 
     int width_;

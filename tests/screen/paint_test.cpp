@@ -1,0 +1,176 @@
+#include "screen/paint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "screen/paint_fixture.h"
+
+namespace orb7 {
+namespace {
+
+using namespace test;
+
+// Code 41h 'A' of the standard set sits in column 1, row 4: cell origin (80, 178). Its
+// row 0 is 1Ch (dots 3 to 5 lit), row 1 is 22h (dots 2 and 6), row 7 is empty.
+constexpr int kCodeA = 0x41;
+
+struct SchemeCase {
+    const char* name;
+    bool green;
+    bool inverse;
+    Rgb pixel;
+    Rgb background;
+};
+
+class Schemes : public PaintTest, public ::testing::WithParamInterface<SchemeCase> {};
+
+TEST_P(Schemes, DrawEveryElementInItsColours) {
+    const SchemeCase& c = GetParam();
+    mode.green = c.green;
+    mode.inverse = c.inverse;
+    setColours(mode, desktop);
+    load(kStandardTemplate, kCodeA);
+    paintAll();
+
+    // Overview box: black outline on its outermost pixels, right and bottom exclusive.
+    for (Point p : {Point{55, 40}, Point{384, 40}, Point{55, 308}, Point{384, 308}, Point{200, 40},
+                    Point{55, 200}})
+        EXPECT_EQ(at(p), kBlack) << "box outline at " << p.x << ", " << p.y;
+    EXPECT_EQ(at({56, 41}), c.background);
+    EXPECT_EQ(at({383, 307}), c.background);
+    for (Point p : {Point{54, 40}, Point{385, 308}, Point{55, 309}, Point{55, 39}})
+        EXPECT_EQ(at(p), kGrey) << "outside the box at " << p.x << ", " << p.y;
+
+    // Code 41h in the overview.
+    expectBlock({88, 178}, c.pixel);       // row 0, bit 4
+    expectBlock({86, 180}, c.pixel);       // row 1, bit 5
+    expectBlock({82, 178}, c.background);  // row 0, bit 7
+    expectBlock({90, 192}, c.background);  // row 7
+
+    // Magnifier, row 0 of 41h: square 0 empty, square 3 lit; outlines black and shared.
+    for (Point p : {Point{450, 40}, Point{468, 58}}) EXPECT_EQ(at(p), c.background);
+    for (Point p : {Point{510, 40}, Point{528, 58}}) EXPECT_EQ(at(p), c.pixel);
+    for (Point p : {Point{449, 39}, Point{469, 50}, Point{509, 50}, Point{529, 50}, Point{519, 39},
+                    Point{519, 59}, Point{609, 199}})
+        EXPECT_EQ(at(p), kBlack) << "square outline at " << p.x << ", " << p.y;
+    EXPECT_EQ(at({610, 199}), kGrey);
+    EXPECT_EQ(at({609, 200}), kGrey);
+
+    // Preview: dot 3 of row 0 lit, dot 0 not, row 7 empty.
+    expectBlock({689, 50}, c.pixel);
+    expectBlock({683, 50}, c.background);
+    expectBlock({697, 64}, c.background);
+
+    // Selection frame around 41h.
+    for (Point p : {Point{81, 177}, Point{98, 177}, Point{98, 194}, Point{81, 194}})
+        EXPECT_EQ(at(p), c.pixel) << "frame corner at " << p.x << ", " << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paint, Schemes,
+    ::testing::Values(SchemeCase{"BlackWhite", false, false, kWhite, kBlack},
+                      SchemeCase{"BlackWhiteInverse", false, true, kBlack, kWhite},
+                      SchemeCase{"Green", true, false, kGreen, kDarkGreen},
+                      SchemeCase{"GreenInverse", true, true, kDarkGreen, kGreen}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// In the green scheme every colour is distinct, so inverse must map the whole picture.
+TEST_F(PaintTest, InverseSwapsPixelAndBackgroundAndTogglingBackRestores) {
+    mode.green = true;
+    setColours(mode, desktop);
+    load(kStandardTemplate, kCodeA);
+    paintAll();
+    const Raster plain = raster;
+    DumpOnFailure keepPlain{plain, "plain"};
+    ASSERT_EQ(plain.pixel(88, 178), kGreen);
+
+    mode.inverse = true;
+    raster = freshRaster();
+    paintAll();
+    int mismatches = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            Rgb expected = plain.pixel(x, y);
+            if (expected == kGreen)
+                expected = kDarkGreen;
+            else if (expected == kDarkGreen)
+                expected = kGreen;
+            if (raster.pixel(x, y) != expected && mismatches++ == 0)
+                ADD_FAILURE() << "first mismatch at " << x << ", " << y;
+        }
+    EXPECT_EQ(mismatches, 0);
+
+    mode.inverse = false;
+    raster = freshRaster();
+    paintAll();
+    EXPECT_EQ(firstDifference(raster, plain), std::nullopt);
+}
+
+struct RowsCase {
+    const char* name;
+    std::string_view templateName;
+    const char* size;
+    int magnifierRows;
+    int glyphHeight;  // overview and preview
+    int frameHeight;
+};
+
+class Rows : public PaintTest, public ::testing::WithParamInterface<RowsCase> {};
+
+// Code 0Eh is filled in the image for all 14 rows and the working rows of the current
+// code 0Fh are all set: what shows beyond row 7 depends on the kind of set alone.
+TEST_P(Rows, FollowTheKindOfSet) {
+    const RowsCase& c = GetParam();
+    load(c.templateName, 0x0F);
+    for (int row = 0; row < kMaxRows; ++row) image.buffer[rowOffset(0x0E, row)] = 0xFF;
+    edit.workingRows.fill(0xFF);
+    edit.savedRows.fill(0xFF);
+    paintAll();
+
+    EXPECT_EQ(desktop.status[1], c.size);
+    for (int i = 0; i < kMaxRows + 1; ++i)
+        EXPECT_EQ(at({455, 45 + 20 * i}), i < c.magnifierRows ? kWhite : kGrey)
+            << "magnifier row " << i;
+    EXPECT_EQ(at({449, 39 + 20 * c.magnifierRows}), kBlack);
+    EXPECT_EQ(at({449, 40 + 20 * c.magnifierRows}), kGrey);
+
+    EXPECT_EQ(runLength(raster, {683, 50}, 0, 1, kWhite), c.glyphHeight);
+    EXPECT_EQ(runLength(raster, {683, 50}, 1, 0, kWhite), 16);
+    EXPECT_EQ(at({683, 50 + c.glyphHeight}), kGrey);
+
+    // Code 0Eh: cell origin (340, 50).
+    EXPECT_EQ(runLength(raster, {342, 50}, 0, 1, kWhite), c.glyphHeight);
+    EXPECT_EQ(runLength(raster, {342, 50}, 1, 0, kWhite), 16);
+    EXPECT_EQ(at({342, 50 + c.glyphHeight}), kBlack);
+
+    // Frame around 0Fh: from (361, 49); its left line is clear of the glyph.
+    EXPECT_EQ(at({361, 48}), kBlack);
+    EXPECT_EQ(runLength(raster, {361, 49}, 0, 1, kWhite), c.frameHeight);
+    EXPECT_EQ(runLength(raster, {361, 49}, 1, 0, kWhite), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paint, Rows,
+                         ::testing::Values(RowsCase{"Normal", kStandardTemplate, "1024", 8, 16, 18},
+                                           RowsCase{"Extended", kExtendedTemplate, "2048", 14, 28,
+                                                    29}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PaintTest, FrameMarksTheCurrentCodeExceptDuringAPhoto) {
+    load(kStandardTemplate, kCodeA);
+    const Point frame[] = {{81, 177}, {98, 177}, {98, 194}, {81, 194},
+                           {90, 177}, {98, 185}, {90, 194}, {81, 185}};
+    for (bool photo : {false, true}) {
+        SCOPED_TRACE(photo ? "photo" : "no photo");
+        mode.photo = photo;
+        paintAll();
+        for (Point p : frame)
+            EXPECT_EQ(at(p), photo ? kBlack : kWhite) << "frame at " << p.x << ", " << p.y;
+        EXPECT_EQ(at({61, 145}), kBlack);  // where the frame of 30h would be
+        EXPECT_EQ(at({82, 178}), kBlack);  // inside the frame, an unlit dot
+    }
+}
+
+}  // namespace
+}  // namespace orb7
