@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -32,13 +34,23 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()
 // Right edges of the first two status fields, in pixels.
 constexpr int kStatusEdges[2] = {420, 525};
 
+// Our fonts run a little wider than the ones the layout was drawn for: a text that would
+// not fit its box gets a smaller size instead of being cut.
+void fitText(QWidget* w, const QString& text, int width) {
+    QFont font = w->font();
+    const int margin = qobject_cast<QPushButton*>(w) ? 6 : 0;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) + margin > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    w->setFont(font);
+}
+
 QFont layoutFont(Layout layout) {
     QFont font;
     if (layout == Layout::Large) {
-        font.setFamilies({"Arial", "Liberation Sans", "Helvetica", "sans-serif"});
+        font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "sans-serif"});
         font.setPixelSize(10);
     } else {
-        font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "sans-serif"});
+        font.setFamilies({"Liberation Sans", "Arial", "Nimbus Sans", "sans-serif"});
         font.setPixelSize(11);
     }
     return font;
@@ -144,18 +156,20 @@ void Window::buildControls(Layout layout) {
             }
         }
         w->setGeometry(toQRect(r));
+        if (!c.text.empty()) fitText(w, toQString(c.text), r.width());
     }
 }
 
 void Window::buildStatusBar() {
     auto* bar = statusBar();
     bar->setSizeGripEnabled(false);
-    bar->setObjectName("status");
+    bar->setStyleSheet("QStatusBar::item { border: none; }");
     const int widths[3] = {kStatusEdges[0], kStatusEdges[1] - kStatusEdges[0],
                            kClientWidth - kStatusEdges[1]};
     for (int i = 0; i < 3; ++i) {
         status_[i] = new QLabel(bar);
-        status_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        status_[i]->setFont(font());
         status_[i]->setContentsMargins(2, 0, 2, 0);
         if (i < 2) status_[i]->setFixedWidth(widths[i]);
         bar->addWidget(status_[i], i == 2 ? 1 : 0);

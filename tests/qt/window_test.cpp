@@ -1,0 +1,212 @@
+#include "qt/window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/ids.h"
+#include "qt/canvas.h"
+
+namespace orb7::qt {
+namespace {
+
+struct SeenBox {
+    QString caption;
+    QString text;
+};
+
+// Answers the next message box, once it is up, by clicking the button with `label`.
+void answerNextBox(const QString& label, SeenBox* seen) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, label, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        if (seen) *seen = {box->windowTitle(), box->text()};
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == label) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << label.toStdString();
+        box->reject();
+    });
+    timer->start();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void start(const char* argument = "", Layout layout = Layout::Small) {
+        window = std::make_unique<Window>(parseSwitches(argument), layout, "/tmp");
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->canvas(), button, Qt::NoModifier, p);
+    }
+    std::string status(StatusField f) { return window->statusLabel(f)->text().toStdString(); }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, OpensWithTheStandardTemplate) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "ORB7-Zeichengenerator-Entwurf");
+    EXPECT_EQ(status(StatusField::Name), "Vorlage_ZG1");
+    EXPECT_EQ(status(StatusField::Kind), "normaler Zeichensatz 1K");
+    QTest::qWait(20);
+    EXPECT_EQ(status(StatusField::Size), "1024");
+    EXPECT_EQ(window->codeField()->text(), "30h");
+    EXPECT_FALSE(window->button(BtnCommit)->isEnabled());
+    EXPECT_FALSE(window->button(BtnUndo)->isEnabled());
+    EXPECT_TRUE(window->button(BtnShiftUp)->hasFocus());
+}
+
+TEST_F(WindowTest, OpensExtendedWithE) {
+    start("/E");
+    EXPECT_EQ(status(StatusField::Name), "Vorlage_ZG2");
+    EXPECT_EQ(status(StatusField::Kind), "erweiterter Zeichensatz 2K");
+    EXPECT_TRUE(window->action(CmdTemplateExtended)->isChecked());
+    EXPECT_FALSE(window->action(CmdTemplateStandard)->isChecked());
+}
+
+TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
+    start();
+    QStringList seen;
+    for (QAction* top : window->menuBar()->actions()) {
+        seen << top->text();
+        if (!top->menu()) continue;
+        for (QAction* a : top->menu()->actions())
+            seen << (a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + a->text());
+    }
+    const QStringList expected = {
+        "&Datei",        "Info",
+        "-",             "Beenden",
+        "&Bildschirm",   "[x] schwarz-weiss",
+        "grün",          "-",
+        "invers",        "&Zeichensatz",
+        "[x] Vorlage Standard", "Vorlage Erweitert (mit Grafik-Teil)",
+        "-",             "aus Datei laden",
+        "-",             "in Datei speichern unter...",
+        "&Fotografieren", "&Hilfe"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(WindowTest, ControlsSitOnThePixelLayout) {
+    start();
+    EXPECT_EQ(window->canvas()->size(), QSize(780, 390));
+    EXPECT_EQ(window->button(BtnShiftUp)->geometry(), QRect(683, 88, 18, 19));
+    EXPECT_EQ(window->button(BtnCommit)->geometry().topLeft(), QPoint(630, 154));
+    EXPECT_EQ(window->codeField()->geometry().topLeft(), QPoint(698, 16));
+    // The status fields end at 420 and 525 pixels.
+    const auto* name = window->statusLabel(StatusField::Name);
+    const auto* size = window->statusLabel(StatusField::Size);
+    const int nameRight = name->mapTo(window.get(), QPoint(name->width(), 0)).x();
+    const int sizeRight = size->mapTo(window.get(), QPoint(size->width(), 0)).x();
+    EXPECT_NEAR(nameRight, 420, 3);
+    EXPECT_NEAR(sizeRight, 525, 3);
+}
+
+TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
+    start("", Layout::Large);
+    EXPECT_EQ(window->button(BtnShiftUp)->geometry().topLeft(), QPoint(683, 250));
+}
+
+TEST_F(WindowTest, ClicksSelectAndRefuse) {
+    start();
+    click({170, 60});
+    EXPECT_EQ(window->codeField()->text(), "05h");
+
+    SeenBox seen;
+    answerNextBox("OK", &seen);
+    click({70, 60});
+    EXPECT_EQ(seen.caption, "Fehler");
+    EXPECT_EQ(seen.text,
+              QString::fromUtf8("Keine Bearbeitung möglich, da Steuerzeichen!\n(00...04, 20h...24h, 5Fh, 7Fh)"));
+    EXPECT_EQ(window->codeField()->text(), "05h");
+}
+
+TEST_F(WindowTest, MagnifierClickAndShiftChangeTheRows) {
+    start();
+    click({170, 60});  // 05h: 80h in rows 0 to 6
+    click({600, 48}, Qt::LeftButton);  // column 7, row 0
+    QTest::qWait(30);
+    EXPECT_EQ(window->core().edit().workingRows[0], 0x81);
+    QTest::mouseClick(window->button(BtnShiftLeft), Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_EQ(window->core().edit().workingRows[0], 0x02);
+    EXPECT_TRUE(window->button(BtnUndo)->isEnabled());
+    EXPECT_FALSE(window->button(BtnCommit)->isEnabled());
+}
+
+TEST_F(WindowTest, SpaceOnTheFocusedUpButtonShiftsUp) {
+    start();
+    click({70 + 20 * 1, 60 + 32 * 6});  // 61h 'a', empty rows 0 and 1
+    window->button(BtnShiftUp)->setFocus();
+    const auto before = window->core().edit().workingRows;
+    QTest::keyClick(window->button(BtnShiftUp), Qt::Key_Space);
+    EXPECT_EQ(window->core().edit().workingRows[1], before[2]);
+}
+
+TEST_F(WindowTest, InverseTwiceRestoresColoursAndCheck) {
+    start();
+    QAction* inverse = window->action(CmdInverse);
+    const Rgb pixel = window->core().mode().pixelColour();
+    inverse->trigger();
+    EXPECT_TRUE(inverse->isChecked());
+    EXPECT_NE(window->core().mode().pixelColour(), pixel);
+    inverse->trigger();
+    EXPECT_FALSE(inverse->isChecked());
+    EXPECT_EQ(window->core().mode().pixelColour(), pixel);
+
+    // A checked item chosen again stays checked: the marks follow the core, not Qt.
+    window->action(CmdBlackWhite)->trigger();
+    EXPECT_TRUE(window->action(CmdBlackWhite)->isChecked());
+}
+
+TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
+    start();
+    // Make a file set with a change.
+    const QString path = QDir::tempPath() + "/orb7-window-test.bin";
+    QFile::remove(path);
+    auto* timer = new QTimer;
+    timer->setSingleShot(false);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = QApplication::activeModalWidget();
+        if (!dialog || qobject_cast<QMessageBox*>(dialog)) return;
+        timer->stop();
+        timer->deleteLater();
+        QTest::keyClicks(QApplication::focusWidget(), path);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    timer->start();
+    window->action(CmdSaveAs)->trigger();
+    ASSERT_EQ(window->core().image().name, path.toStdString());
+    QTest::mouseClick(window->button(BtnSetAll), Qt::LeftButton);
+    QTest::qWait(30);
+    ASSERT_TRUE(window->core().edit().modified);
+
+    SeenBox seen;
+    answerNextBox("Abbrechen", &seen);
+    window->close();
+    EXPECT_EQ(seen.caption, "Beenden?");
+    EXPECT_TRUE(window->isVisible());
+    QFile::remove(path);
+}
+
+}  // namespace
+}  // namespace orb7::qt
