@@ -8,6 +8,7 @@
 
 #include "app/messages.h"
 #include "app/texts.h"
+#include "platform/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -18,58 +19,6 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-bool pathExists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-// A fresh file beside the target, created exclusively so that nothing else is overwritten.
-std::FILE* createSibling(const fs::path& target, fs::path& created) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".orb7-tmp" + std::to_string(++counter);
-        if (std::FILE* f = std::fopen(candidate.c_str(), "wbx")) {
-            created = candidate;
-            return f;
-        }
-        if (!pathExists(candidate)) return nullptr;  // the folder is not writable or missing
-    }
-    return nullptr;
-}
-
-// Writes through a temporary sibling and renames it over the target, so a failed write
-// leaves the previous file as it was.
-bool replaceFile(const fs::path& requested, const std::uint8_t* data, std::size_t size) {
-    std::error_code ec;
-    fs::path target = requested;
-    if (fs::is_symlink(fs::symlink_status(requested, ec))) {
-        target = fs::weakly_canonical(requested, ec);
-        if (ec) return false;
-    }
-    const auto oldStatus = fs::status(target, ec);
-    const bool hadFile = !ec && fs::exists(oldStatus);
-    if (hadFile && !fs::is_regular_file(oldStatus)) return false;
-
-    fs::path temp;
-    std::FILE* raw = createSibling(target, temp);
-    if (!raw) return false;
-
-    bool ok = std::fwrite(data, 1, size, raw) == size;
-    ok = std::fflush(raw) == 0 && ok;
-    ok = std::fclose(raw) == 0 && ok;
-    if (ok && hadFile) {
-        fs::permissions(temp, oldStatus.permissions(), fs::perm_options::replace, ec);
-        ok = !ec;
-    }
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
-}
 
 }  // namespace
 
@@ -108,7 +57,7 @@ WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::str
             return WriteResult::Cancelled;
         }
     }
-    if (path.empty() || !replaceFile(path, image.buffer.data(), image.size))
+    if (path.empty() || !replaceFile(path, std::span(image.buffer.data(), image.size)))
         return WriteResult::Failed;
     image.name = path;
     desktop.setStatus(StatusField::Name, path);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace orb7 {
+
+// True for anything of that name, a dangling link included.
+bool pathExists(const std::filesystem::path& path);
+
+// Writes through a temporary sibling and renames it over the target, so a failed write
+// leaves the previous file as it was. A link is followed and the file it names replaced.
+bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace orb7

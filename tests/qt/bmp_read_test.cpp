@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "photo/bmp_file.h"
+#include "support/fake_desktop.h"
+#include "support/temp_dir.h"
+
+namespace orb7 {
+namespace {
+
+// Odd width, so every row carries padding; no two pixels alike, so a swapped channel, row
+// or column shows.
+Raster distinctColours() {
+    Raster r(5, 3);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            r.setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(40 * x + 10), static_cast<std::uint8_t>(80 * y + 5),
+                 static_cast<std::uint8_t>(200 - 13 * (x + 5 * y))});
+    return r;
+}
+
+class BmpReadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        desktop.onCapture = [](const Rect&) { return std::optional<Raster>(distinctColours()); };
+        ASSERT_TRUE(writeBmp(desktop, path, {0, 0, 5, 3}));
+    }
+    test::TempDir dir;
+    test::FakeDesktop desktop;
+    const std::string path = dir.file("bild.bmp");
+};
+
+TEST_F(BmpReadTest, QtReadsEveryPixel) {
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    ASSERT_EQ(picture.width(), 5);
+    ASSERT_EQ(picture.height(), 3);
+    const Raster expected = distinctColours();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const Rgb p = expected.pixel(x, y);
+            EXPECT_EQ(picture.pixel(x, y), qRgb(p.r, p.g, p.b)) << x << "," << y;
+        }
+}
+
+TEST_F(BmpReadTest, ImageMagickSeesABmpOfThatSize) {
+    const QString identify = "/usr/bin/identify";
+    if (!std::filesystem::exists(identify.toStdString())) GTEST_SKIP() << "no ImageMagick";
+    QProcess process;
+    process.start(identify, {"-format", "%m %w %h", QString::fromStdString(path)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // ImageMagick names the BMP flavour by header size; a 40-byte info header is BMP3.
+    const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(out == "BMP 5 3" || out == "BMP3 5 3") << out.toStdString();
+}
+
+}  // namespace
+}  // namespace orb7
