@@ -75,12 +75,13 @@ constexpr auto kLarge = layout({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 1
 constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
 constexpr std::array<MenuEntry, 4> kScreenMenu{
     {{CmdBlackWhite, "schwarz-weiss"}, {CmdGreen, "grün"}, {0, ""}, {CmdInverse, "invers"}}};
-constexpr std::array<MenuEntry, 6> kSetMenu{{{CmdTemplateStandard, "Vorlage Standard"},
-                                             {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)"},
-                                             {0, ""},
-                                             {CmdLoadFile, "aus Datei laden"},
-                                             {0, ""},
-                                             {CmdSaveAs, "in Datei speichern unter..."}}};
+constexpr std::array<MenuEntry, 6> kSetMenu{
+    {{CmdTemplateStandard, "Vorlage Standard"},
+     {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)"},
+     {0, ""},
+     {CmdLoadFile, "aus Datei laden"},
+     {0, ""},
+     {CmdSaveAs, "in Datei speichern unter..."}}};
 
 constexpr std::array<MenuSpec, 5> kMenu{{
     {"&Datei", 0, kFileMenu},

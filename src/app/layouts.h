@@ -24,13 +24,13 @@ inline constexpr int kDialogWidthUnits = 520;
 inline constexpr int kDialogHeightUnits = 240;
 
 struct MenuEntry {
-    int id;                  // 0 for a separator
+    int id;  // 0 for a separator
     std::string_view text;
 };
 
 struct MenuSpec {
-    std::string_view title;             // with its mnemonic
-    int id;                             // a command of the menu bar itself, else 0
+    std::string_view title;  // with its mnemonic
+    int id;                  // a command of the menu bar itself, else 0
     std::span<const MenuEntry> entries;
 };
 

@@ -62,14 +62,30 @@ void MainWindow::switchTemplate(std::string_view name) {
 void MainWindow::command(int id, int notification) {
     if (notification != 0) return;
     switch (id) {
-        case CmdInfo: desktop_.showAuthorDialog(); break;
-        case CmdHelp: desktop_.showHelpDialog(); break;
-        case CmdQuit: desktop_.endWindow(); break;
-        case CmdTemplateStandard: switchTemplate(kStandardTemplate); break;
-        case CmdTemplateExtended: switchTemplate(kExtendedTemplate); break;
-        case CmdLoadFile: loadFromFile(image_, edit_, desktop_); break;
-        case CmdSaveAs: saveAs(image_, edit_, desktop_); break;
-        case CmdPhoto: takePhoto(mode_, image_, startDirectory_, desktop_); break;
+        case CmdInfo:
+            desktop_.showAuthorDialog();
+            break;
+        case CmdHelp:
+            desktop_.showHelpDialog();
+            break;
+        case CmdQuit:
+            desktop_.endWindow();
+            break;
+        case CmdTemplateStandard:
+            switchTemplate(kStandardTemplate);
+            break;
+        case CmdTemplateExtended:
+            switchTemplate(kExtendedTemplate);
+            break;
+        case CmdLoadFile:
+            loadFromFile(image_, edit_, desktop_);
+            break;
+        case CmdSaveAs:
+            saveAs(image_, edit_, desktop_);
+            break;
+        case CmdPhoto:
+            takePhoto(mode_, image_, startDirectory_, desktop_);
+            break;
         case CmdBlackWhite:
             mode_.green = false;
             updateDisplayMenu();
@@ -82,16 +98,35 @@ void MainWindow::command(int id, int notification) {
             mode_.inverse = !mode_.inverse;
             updateDisplayMenu();
             break;
-        case BtnCommit: commit(edit_, image_, desktop_); break;
-        case BtnUndo: undo(edit_, image_, desktop_); break;
-        case BtnShiftLeft: shiftLeft(edit_, image_, desktop_); break;
-        case BtnShiftRight: shiftRight(edit_, image_, desktop_); break;
-        case BtnShiftUp: shiftUp(edit_, image_, desktop_); break;
-        case BtnShiftDown: shiftDown(edit_, image_, desktop_); break;
-        case BtnInvert: invert(edit_, image_, desktop_); break;
-        case BtnSetAll: setAll(edit_, image_, desktop_); break;
-        case BtnEditingHelp: showEditingHelp(desktop_); break;
-        default: break;
+        case BtnCommit:
+            commit(edit_, image_, desktop_);
+            break;
+        case BtnUndo:
+            undo(edit_, image_, desktop_);
+            break;
+        case BtnShiftLeft:
+            shiftLeft(edit_, image_, desktop_);
+            break;
+        case BtnShiftRight:
+            shiftRight(edit_, image_, desktop_);
+            break;
+        case BtnShiftUp:
+            shiftUp(edit_, image_, desktop_);
+            break;
+        case BtnShiftDown:
+            shiftDown(edit_, image_, desktop_);
+            break;
+        case BtnInvert:
+            invert(edit_, image_, desktop_);
+            break;
+        case BtnSetAll:
+            setAll(edit_, image_, desktop_);
+            break;
+        case BtnEditingHelp:
+            showEditingHelp(desktop_);
+            break;
+        default:
+            break;
     }
 }
 

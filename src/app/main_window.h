@@ -15,7 +15,7 @@ namespace orb7 {
 // The one place where user input enters the program: every command, click, paint and
 // close request of the main window arrives here and is routed to the code that does it.
 class MainWindow {
-public:
+  public:
     MainWindow(Desktop& desktop, const StartOptions& options, std::string startDirectory);
 
     // Loads the start-up template, selects 30h and sets up menu checks and buttons.
@@ -35,7 +35,7 @@ public:
     const DisplayMode& mode() const { return mode_; }
     const std::string& startDirectory() const { return startDirectory_; }
 
-private:
+  private:
     void updateDisplayMenu();
     void switchTemplate(std::string_view name);
 

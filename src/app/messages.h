@@ -16,8 +16,8 @@ inline void showErrorBox(Desktop& desktop, int textId) {
 
 // A plain "Fehler" box with OK, owned by the main window.
 inline void showFailure(Desktop& desktop, std::string_view message) {
-    desktop.messageBox({std::string(text::kError), std::string(message), Buttons::Ok,
-                        Answer::Ok, Owner::MainWindow});
+    desktop.messageBox({std::string(text::kError), std::string(message), Buttons::Ok, Answer::Ok,
+                        Owner::MainWindow});
 }
 
 }  // namespace orb7

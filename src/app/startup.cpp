@@ -11,9 +11,8 @@ StartOptions parseSwitches(std::string_view argument) {
     StartOptions options;
     options.green = argument.find("/G") != std::string_view::npos;
     options.inverse = argument.find("/I") != std::string_view::npos;
-    options.startTemplate = std::string(argument.find("/E") != std::string_view::npos
-                                            ? kExtendedTemplate
-                                            : kStandardTemplate);
+    options.startTemplate = std::string(
+        argument.find("/E") != std::string_view::npos ? kExtendedTemplate : kStandardTemplate);
     return options;
 }
 
@@ -25,8 +24,10 @@ std::string firstArgument(std::string_view commandLine) {
     std::replace(work.begin(), work.end(), '\t', ' ');
     bool quoted = false;
     for (char& c : work) {
-        if (c == '"') quoted = !quoted;
-        else if (quoted && c == ' ') c = kProtected;
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted && c == ' ')
+            c = kProtected;
     }
 
     std::vector<std::string_view> arguments;

@@ -55,10 +55,14 @@ inline constexpr std::string_view kPhotoSaved = "Zeichensatz wurde als BMP gespe
 // A text of the string table by number; empty for an unknown number.
 constexpr std::string_view stringTable(int id) {
     switch (id) {
-        case kCannotOpenId: return kCannotOpen;
-        case kControlCodeId: return kControlCode;
-        case kNotACharSetId: return kNotACharSet;
-        default: return {};
+        case kCannotOpenId:
+            return kCannotOpen;
+        case kControlCodeId:
+            return kControlCode;
+        case kNotACharSetId:
+            return kNotACharSet;
+        default:
+            return {};
     }
 }
 
@@ -67,6 +71,8 @@ constexpr std::string_view stringTable(int id) {
 namespace orb7::text {
 
 // Status field 2 for the kind of set.
-constexpr std::string_view kindText(bool extended) { return extended ? kKindExtended : kKindNormal; }
+constexpr std::string_view kindText(bool extended) {
+    return extended ? kKindExtended : kKindNormal;
+}
 
 }  // namespace orb7::text

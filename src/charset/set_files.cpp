@@ -45,8 +45,8 @@ void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
 void saveAs(CharSetImage& image, EditState& edit, Desktop& desktop) {
     std::string proposal(text::kSaveAsProposal);
     for (;;) {
-        const auto path = desktop.saveFileName(
-            {std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
+        const auto path =
+            desktop.saveFileName({std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
         if (!path) return;
         switch (writeImageFile(image, desktop, *path, true)) {
             case WriteResult::Declined:

@@ -22,8 +22,10 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) core_.leftButton({p.x(), p.y()});
-    else if (event->button() == Qt::RightButton) core_.rightButton({p.x(), p.y()});
+    if (event->button() == Qt::LeftButton)
+        core_.leftButton({p.x(), p.y()});
+    else if (event->button() == Qt::RightButton)
+        core_.rightButton({p.x(), p.y()});
 }
 
 }  // namespace orb7::qt

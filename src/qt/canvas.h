@@ -12,14 +12,14 @@ namespace orb7::qt {
 class Canvas final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Canvas(MainWindow& core, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     MainWindow& core_;
 };
 

@@ -35,7 +35,8 @@ void QtSurface::polyline(std::span<const Point> points, Rgb colour) {
             painter_.drawLine(a.x, a.y, b.x, b.y);
         }
     }
-    if (points.size() == 1) fillRect({points[0].x, points[0].y, points[0].x + 1, points[0].y + 1}, colour);
+    if (points.size() == 1)
+        fillRect({points[0].x, points[0].y, points[0].x + 1, points[0].y + 1}, colour);
 }
 
 }  // namespace orb7::qt

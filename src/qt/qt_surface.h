@@ -8,14 +8,14 @@ namespace orb7::qt {
 
 // The core's drawing calls on a QPainter, in logical pixels.
 class QtSurface final : public Surface {
-public:
+  public:
     explicit QtSurface(QPainter& painter) : painter_(painter) {}
 
     void fillRect(const Rect& rect, Rgb colour) override;
     void outlineRect(const Rect& rect, Rgb outline, Rgb interior) override;
     void polyline(std::span<const Point> points, Rgb colour) override;
 
-private:
+  private:
     QPainter& painter_;
 };
 

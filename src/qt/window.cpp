@@ -13,7 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -59,10 +61,9 @@ QFont layoutFont(Layout layout) {
 }  // namespace
 
 Window::Window(const StartOptions& options, Layout layout, std::string startDirectory)
-    : QMainWindow(nullptr,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {
     setWindowTitle(toQString(text::kWindowTitle));
     setWindowIcon(programIcon());
@@ -160,22 +161,43 @@ void Window::buildControls(Layout layout) {
     }
 }
 
+// Holds the three status fields with their edges at fixed window pixels, wherever the
+// status bar itself starts.
+class StatusFields final : public QWidget {
+  public:
+    StatusFields(QWidget* parent, QLabel* (&labels)[3]) : QWidget(parent), labels_(labels) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const int offset = mapTo(window(), QPoint(0, 0)).x();
+        const int edges[4] = {0, kStatusEdges[0] - offset, kStatusEdges[1] - offset, width()};
+        for (int i = 0; i < 3; ++i)
+            labels_[i]->setGeometry(edges[i], 0, edges[i + 1] - edges[i], height());
+    }
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        QResizeEvent resize(size(), size());
+        resizeEvent(&resize);
+    }
+
+  private:
+    QLabel* (&labels_)[3];
+};
+
 void Window::buildStatusBar() {
     auto* bar = statusBar();
     bar->setSizeGripEnabled(false);
     bar->setStyleSheet("QStatusBar::item { border: none; }");
-    const int widths[3] = {kStatusEdges[0], kStatusEdges[1] - kStatusEdges[0],
-                           kClientWidth - kStatusEdges[1]};
-    for (int i = 0; i < 3; ++i) {
-        status_[i] = new QLabel(bar);
-        status_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        status_[i]->setFont(font());
-        status_[i]->setContentsMargins(2, 0, 2, 0);
-        if (i < 2) status_[i]->setFixedWidth(widths[i]);
-        bar->addWidget(status_[i], i == 2 ? 1 : 0);
+    auto* fields = new StatusFields(bar, status_);
+    for (auto*& label : status_) {
+        label = new QLabel(fields);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setFont(font());
+        label->setContentsMargins(2, 0, 2, 0);
     }
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->layout()->setSpacing(0);
+    fields->setMinimumHeight(status_[0]->sizeHint().height());
+    bar->addWidget(fields, 1);
 }
 
 QPushButton* Window::button(int id) const {
@@ -225,18 +247,22 @@ Answer Window::messageBox(const MessageRequest& request) {
     const auto it = answers.find(box.clickedButton());
     if (it != answers.end()) return it->second;
     return request.buttons == Buttons::YesNoCancel ? Answer::Cancel
-           : request.buttons == Buttons::YesNo    ? Answer::No
-                                                  : Answer::Ok;
+           : request.buttons == Buttons::YesNo     ? Answer::No
+                                                   : Answer::Ok;
 }
 
 QString Window::fileFilter(FileFilter filter, QString* selected) const {
     QStringList filters;
     switch (filter) {
-        case FileFilter::Binary: filters << toQString(text::kFilterBinary); break;
+        case FileFilter::Binary:
+            filters << toQString(text::kFilterBinary);
+            break;
         case FileFilter::BinaryOrAll:
             filters << toQString(text::kFilterBinary) << toQString(text::kFilterAll);
             break;
-        case FileFilter::Picture: filters << toQString(text::kFilterPicture); break;
+        case FileFilter::Picture:
+            filters << toQString(text::kFilterPicture);
+            break;
     }
     // The filter chosen last is offered first, as long as this dialog has one at that place.
     *selected = filters.value(lastFilterIndex_, filters.front());
@@ -253,9 +279,8 @@ void Window::rememberFilter(FileFilter filter, const QString& selected) {
 std::optional<std::string> Window::openFileName(const FileRequest& request) {
     QString selected;
     const QString filters = fileFilter(request.filter, &selected);
-    const QString path = QFileDialog::getOpenFileName(this, toQString(request.title),
-                                                      toQString(request.proposedName), filters,
-                                                      &selected);
+    const QString path = QFileDialog::getOpenFileName(
+        this, toQString(request.title), toQString(request.proposedName), filters, &selected);
     if (path.isEmpty()) return std::nullopt;
     rememberFilter(request.filter, selected);
     return toUtf8(path);
@@ -265,9 +290,9 @@ std::optional<std::string> Window::saveFileName(const FileRequest& request) {
     QString selected;
     const QString filters = fileFilter(request.filter, &selected);
     // The program asks before replacing a file, so the dialog must not.
-    const QString path = QFileDialog::getSaveFileName(
-        this, toQString(request.title), toQString(request.proposedName), filters, &selected,
-        QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(this, toQString(request.title),
+                                                      toQString(request.proposedName), filters,
+                                                      &selected, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     rememberFilter(request.filter, selected);
     return toUtf8(path);

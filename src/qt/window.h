@@ -23,7 +23,7 @@ class Canvas;
 class Window final : public QMainWindow, public Desktop {
     Q_OBJECT
 
-public:
+  public:
     Window(const StartOptions& options, Layout layout, std::string startDirectory);
     ~Window() override;
 
@@ -50,12 +50,12 @@ public:
     void showHelpDialog() override;
     void showAuthorDialog() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void buildMenu();
     void buildControls(Layout layout);
     void buildStatusBar();

@@ -19,9 +19,10 @@ using test::readBytes;
 using test::TempDir;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void start(const char* argument = "") {
-        window_ = std::make_unique<MainWindow>(desktop, parseSwitches(argument), dir.path().string());
+        window_ =
+            std::make_unique<MainWindow>(desktop, parseSwitches(argument), dir.path().string());
         window_->open();
     }
     MainWindow& window() { return *window_; }

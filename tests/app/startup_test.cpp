@@ -13,12 +13,10 @@ TEST(ParseSwitches, EachSwitchAnywhereAndCaseSensitive) {
         bool green, inverse, extended;
     };
     const Case cases[] = {
-        {"", false, false, false},        {"/E", false, false, true},
-        {"/G/I/E", true, true, true},     {"/", false, false, false},
-        {"G", false, false, false},       {"/G/", true, false, false},
-        {"/g", false, false, false},      {"/G /I", true, true, false},
-        {"x/Iy", false, true, false},     {"/e/i/g", false, false, false},
-        {"/E/E", false, false, true},     {"//G", true, false, false},
+        {"", false, false, false},       {"/E", false, false, true},   {"/G/I/E", true, true, true},
+        {"/", false, false, false},      {"G", false, false, false},   {"/G/", true, false, false},
+        {"/g", false, false, false},     {"/G /I", true, true, false}, {"x/Iy", false, true, false},
+        {"/e/i/g", false, false, false}, {"/E/E", false, false, true}, {"//G", true, false, false},
     };
     for (const auto& c : cases) {
         const auto options = parseSwitches(c.argument);
@@ -41,12 +39,14 @@ TEST(FirstArgument, SplitsLikeTheCommandLine) {
         {"orb7zg.exe /G /I", "/G"},
         {"orb7zg.exe \"/G /I\"", "/G /I"},
         {"\"C:\\Program Files\\orb7zg.exe\" /E", "/E"},
-        {"orb7zg.exe \"/G /I", ""},                // odd number of quotes
+        {"orb7zg.exe \"/G /I", ""},  // odd number of quotes
         {"orb7zg.exe /G \"", ""},
         {"orb7zg.exe a\"b c\"d e", "ab cd"},
         {"orb7zg.exe \"\"", ""},
-        {"orb7zg.exe \"a\tb\"", "a b"},            // a tab inside quotes is a protected blank
-        {"orb7zg.exe a\xFE" "b", "a b"},           // a stray FEh comes out as a blank
+        {"orb7zg.exe \"a\tb\"", "a b"},  // a tab inside quotes is a protected blank
+        {"orb7zg.exe a\xFE"
+         "b",
+         "a b"},  // a stray FEh comes out as a blank
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(firstArgument(c.line), c.argument) << c.line;

@@ -29,7 +29,7 @@ std::vector<std::uint8_t> templateFile(std::string_view name) {
 }
 
 class SetFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loadTemplate(image, kStandardTemplate);
         edit.currentCode = 0x41;
@@ -163,7 +163,8 @@ TEST_F(SetFilesTest, SavingKeepsKindAndDropsAnUncommittedChange) {
 }
 
 TEST_F(SetFilesTest, APendingClickDoesNotLandOnTheReloadedCharacter) {
-    magnifierClick(edit, image, desktop, {460, 48}, PendingAction::Set);  // bit 7 of row 0 is clear in A
+    magnifierClick(edit, image, desktop, {460, 48},
+                   PendingAction::Set);  // bit 7 of row 0 is clear in A
     magnifierClick(edit, image, desktop, {540, 48}, PendingAction::Clear);
     desktop.fileNames.push_back(dir.file("saved.bin"));
     saveAs(image, edit, desktop);

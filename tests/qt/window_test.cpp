@@ -4,9 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,8 +48,23 @@ void answerNextBox(const QString& label, SeenBox* seen) {
     timer->start();
 }
 
+// Answers the next file dialog, once it is up, with `path`.
+void answerNextFileDialog(const QString& path) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start();
+}
+
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void start(const char* argument = "", Layout layout = Layout::Small) {
         window = std::make_unique<Window>(parseSwitches(argument), layout, "/tmp");
         window->show();
@@ -92,16 +108,24 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
         for (QAction* a : top->menu()->actions())
             seen << (a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + a->text());
     }
-    const QStringList expected = {
-        "&Datei",        "Info",
-        "-",             "Beenden",
-        "&Bildschirm",   "[x] schwarz-weiss",
-        "grün",          "-",
-        "invers",        "&Zeichensatz",
-        "[x] Vorlage Standard", "Vorlage Erweitert (mit Grafik-Teil)",
-        "-",             "aus Datei laden",
-        "-",             "in Datei speichern unter...",
-        "&Fotografieren", "&Hilfe"};
+    const QStringList expected = {"&Datei",
+                                  "Info",
+                                  "-",
+                                  "Beenden",
+                                  "&Bildschirm",
+                                  "[x] schwarz-weiss",
+                                  "grün",
+                                  "-",
+                                  "invers",
+                                  "&Zeichensatz",
+                                  "[x] Vorlage Standard",
+                                  "Vorlage Erweitert (mit Grafik-Teil)",
+                                  "-",
+                                  "aus Datei laden",
+                                  "-",
+                                  "in Datei speichern unter...",
+                                  "&Fotografieren",
+                                  "&Hilfe"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -116,8 +140,8 @@ TEST_F(WindowTest, ControlsSitOnThePixelLayout) {
     const auto* size = window->statusLabel(StatusField::Size);
     const int nameRight = name->mapTo(window.get(), QPoint(name->width(), 0)).x();
     const int sizeRight = size->mapTo(window.get(), QPoint(size->width(), 0)).x();
-    EXPECT_NEAR(nameRight, 420, 3);
-    EXPECT_NEAR(sizeRight, 525, 3);
+    EXPECT_EQ(nameRight, 420);
+    EXPECT_EQ(sizeRight, 525);
 }
 
 TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
@@ -135,13 +159,14 @@ TEST_F(WindowTest, ClicksSelectAndRefuse) {
     click({70, 60});
     EXPECT_EQ(seen.caption, "Fehler");
     EXPECT_EQ(seen.text,
-              QString::fromUtf8("Keine Bearbeitung möglich, da Steuerzeichen!\n(00...04, 20h...24h, 5Fh, 7Fh)"));
+              QString::fromUtf8(
+                  "Keine Bearbeitung möglich, da Steuerzeichen!\n(00...04, 20h...24h, 5Fh, 7Fh)"));
     EXPECT_EQ(window->codeField()->text(), "05h");
 }
 
 TEST_F(WindowTest, MagnifierClickAndShiftChangeTheRows) {
     start();
-    click({170, 60});  // 05h: 80h in rows 0 to 6
+    click({170, 60});                  // 05h: 80h in rows 0 to 6
     click({600, 48}, Qt::LeftButton);  // column 7, row 0
     QTest::qWait(30);
     EXPECT_EQ(window->core().edit().workingRows[0], 0x81);
@@ -182,18 +207,7 @@ TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
     // Make a file set with a change.
     const QString path = QDir::tempPath() + "/orb7-window-test.bin";
     QFile::remove(path);
-    auto* timer = new QTimer;
-    timer->setSingleShot(false);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = QApplication::activeModalWidget();
-        if (!dialog || qobject_cast<QMessageBox*>(dialog)) return;
-        timer->stop();
-        timer->deleteLater();
-        QTest::keyClicks(QApplication::focusWidget(), path);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    timer->start();
+    answerNextFileDialog(path);
     window->action(CmdSaveAs)->trigger();
     ASSERT_EQ(window->core().image().name, path.toStdString());
     QTest::mouseClick(window->button(BtnSetAll), Qt::LeftButton);
@@ -206,6 +220,34 @@ TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
     EXPECT_EQ(seen.caption, "Beenden?");
     EXPECT_TRUE(window->isVisible());
     QFile::remove(path);
+}
+
+TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
+    start();
+    const QString path = QDir::tempPath() + "/orb7-window-photo";
+    QFile::remove(path + ".bmp");
+    answerNextFileDialog(path);
+    SeenBox seen;
+    answerNextBox("OK", &seen);
+    window->action(CmdPhoto)->trigger();
+    EXPECT_EQ(seen.caption, QString::fromUtf8("Zeichensatz wurde als BMP gespeichert:"));
+    EXPECT_EQ(seen.text, path + ".bmp");
+
+    const QImage photo(path + ".bmp");
+    ASSERT_EQ(photo.size(), QSize(390, 315));
+    QTest::qWait(30);
+    const QImage screen = window->canvas()
+                              ->grab(QRect(0, 0, 390, 315))
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    // 30h is current: its frame corner is lit on the screen but not in the photo.
+    EXPECT_EQ(screen.pixelColor(61, 145), QColor(Qt::white));
+    EXPECT_EQ(photo.pixelColor(61, 145), QColor(Qt::black));
+    int differing = 0;
+    for (int y = 0; y < 315; ++y)
+        for (int x = 0; x < 390; ++x) differing += photo.pixel(x, y) != screen.pixel(x, y);
+    EXPECT_EQ(differing, 18 * 2 + 16 * 2) << "only the frame differs";
+    QFile::remove(path + ".bmp");
 }
 
 }  // namespace
