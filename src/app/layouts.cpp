@@ -73,13 +73,15 @@ constexpr auto kSmall = layout({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 
 constexpr auto kLarge = layout({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
 
 constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
-constexpr std::array<MenuEntry, 4> kScreenMenu{
-    {{CmdBlackWhite, "schwarz-weiss"}, {CmdGreen, "grün"}, {0, ""}, {CmdInverse, "invers"}}};
+constexpr std::array<MenuEntry, 4> kScreenMenu{{{CmdBlackWhite, "schwarz-weiss", true},
+                                                {CmdGreen, "grün", true},
+                                                {0, ""},
+                                                {CmdInverse, "invers", true}}};
 constexpr std::array<MenuEntry, 6> kSetMenu{
-    {{CmdTemplateStandard, "Vorlage Standard"},
-     {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)"},
+    {{CmdTemplateStandard, "Vorlage Standard", true},
+     {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)", true},
      {0, ""},
-     {CmdLoadFile, "aus Datei laden"},
+     {CmdLoadFile, "aus Datei laden", true},
      {0, ""},
      {CmdSaveAs, "in Datei speichern unter..."}}};
 

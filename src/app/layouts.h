@@ -26,6 +26,7 @@ inline constexpr int kDialogHeightUnits = 240;
 struct MenuEntry {
     int id;  // 0 for a separator
     std::string_view text;
+    bool checkable = false;  // carries a check mark that the program sets
 };
 
 struct MenuSpec {

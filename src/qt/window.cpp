@@ -94,11 +94,10 @@ void Window::buildMenu() {
             }
             QAction* a = m->addAction(toQString(entry.text));
             const int id = entry.id;
-            a->setCheckable(true);
-            a->setChecked(false);
+            a->setCheckable(entry.checkable);
             connect(a, &QAction::triggered, this, [this, a, id] {
                 // Check marks belong to the core: undo Qt's own toggle first.
-                a->setChecked(checks_[id]);
+                if (a->isCheckable()) a->setChecked(checks_[id]);
                 core_->command(id);
             });
             actions_[id] = a;
