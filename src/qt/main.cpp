@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("orb7zg");
     orb7::qt::installGermanTranslations(app);
     // Qt has taken its own options out of argv by now.
     const auto options = orb7::parseSwitches(argc > 1 ? argv[1] : "");

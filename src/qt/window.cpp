@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -75,7 +76,9 @@ Window::Window(const StartOptions& options, Layout layout, std::string startDire
     setFixedSize(sizeHint());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    for (const auto& dialog : dialogs_) delete dialog.data();
+}
 
 void Window::buildMenu() {
     for (const MenuSpec& menu : mainMenu()) {
@@ -347,13 +350,15 @@ void Window::endWindow() {
     close();
 }
 
-void Window::showHelpDialog() { openHelpDialog(); }
+void Window::showHelpDialog() { dialogs_.emplace_back(openHelpDialog()); }
 
-void Window::showAuthorDialog() { openAuthorDialog(*this, links_); }
+void Window::showAuthorDialog() { dialogs_.emplace_back(openAuthorDialog(*this, links_)); }
 
 void Window::closeEvent(QCloseEvent* event) {
     if (ending_ || core_->closeRequest()) {
         event->accept();
+        // The program ends with its main window, open information dialogs or not.
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }

@@ -2,10 +2,12 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/startup.h"
@@ -70,6 +72,8 @@ class Window final : public QMainWindow, public Desktop {
     std::map<int, bool> checks_;
     QLabel* status_[3] = {};
     LinkState links_;
+    // Information dialogs have no owner but use this window; they end with it.
+    std::vector<QPointer<QWidget>> dialogs_;
     int lastFilterIndex_ = 0;
     bool ending_ = false;
     bool shownOnce_ = false;

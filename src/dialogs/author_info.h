@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of the author dialog (UTF-8).
+namespace orb7::author {
+
+inline constexpr std::string_view kCaption = "Autor und Download";
+inline constexpr std::string_view kProgramTitle = "ORB7-Tools Vers. 0.9";
+inline constexpr std::string_view kAuthorLine = "die ORB7-Tools-Autoren";
+inline constexpr std::string_view kEmailLabel = "Email:";
+inline constexpr std::string_view kMailAddress = "orb7-tools@example.org";
+inline constexpr std::string_view kDownloadGroup = "Download neuste Version bei";
+inline constexpr std::string_view kDownloadField = "(nicht verfügbar!)";
+inline constexpr std::string_view kOk = "OK";
+
+// Every byte outside the unreserved characters (letters, digits, - . _ ~) as %XX.
+std::string percentEncode(std::string_view text);
+
+// The mail link: address with the program title as subject.
+std::string mailtoUrl();
+
+}  // namespace orb7::author

@@ -1,0 +1,191 @@
+#include "qt/info_dialogs.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/dialog_units.h"
+#include "dialogs/author_info.h"
+#include "dialogs/help_text.h"
+#include "qt/link_label.h"
+#include "qt/qt_text.h"
+
+namespace orb7::qt {
+
+namespace {
+
+constexpr int kFontPixels = 11;
+constexpr int kPortraitWidth = 68;
+constexpr int kPortraitHeight = 83;
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// Escape does nothing in these dialogs; OK, Enter and the close request still close them.
+class InfoDialog : public QDialog {
+  public:
+    explicit InfoDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        QFont f = QApplication::font();
+        f.setPixelSize(kFontPixels);
+        setFont(f);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+QRect place(int x, int y, int width, int height) {
+    const Rect r = unitsToPixels(x, y, width, height);
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+void setClientSize(QDialog* dialog, int width, int height) {
+    dialog->setFixedSize(place(0, 0, width, height).size());
+}
+
+// Like a dialog with the centre style: the middle of the screen under the pointer.
+void centre(QWidget* window) {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+// The layout was measured with a narrower font; a wider one must not cut a text off. The
+// field grows up to maxRight, and a text still too long is set a little narrower.
+void fitText(QLabel* label, int maxRight) {
+    const auto needed = [label](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(label->text()) + 1;
+    };
+    const int room = std::max(label->width(), maxRight - label->x());
+    QFont font = label->font();
+    const int full = needed(font);
+    if (full > room) {
+        font.setStretch(std::max(80, 100 * room / full));
+        label->setFont(font);
+    }
+    label->resize(std::clamp(needed(font), label->width(), room), label->height());
+}
+
+QLabel* addText(QWidget* parent, std::string_view text, QRect where, int maxRight) {
+    auto* label = new QLabel(toQString(text), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(where);
+    fitText(label, maxRight);
+    return label;
+}
+
+LinkLabel* addLink(QDialog* dialog, LinkField field, LinkState& links, Desktop& desktop,
+                   std::string_view text, QRect where, int maxRight) {
+    auto* link = new LinkLabel(field, links, desktop, dialog);
+    link->setText(toQString(text));
+    link->setGeometry(where);
+    fitText(link, maxRight);
+    return link;
+}
+
+QPushButton* addOk(QDialog* dialog, std::string_view text, QRect where) {
+    auto* ok = new QPushButton(toQString(text), dialog);
+    ok->setObjectName("ok");
+    ok->setGeometry(where);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+}  // namespace
+
+QDialog* openHelpDialog() {
+    auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    dialog->setObjectName("Infodialog");
+    dialog->setWindowTitle(toQString(help::kTitle));
+    setClientSize(dialog, 450, 300);
+
+    auto* list = new QListWidget(dialog);
+    list->setObjectName("helpList");
+    list->setGeometry(place(10, 10, 430, 260));
+    list->setTextElideMode(Qt::ElideNone);
+    // Reachable by mouse, but OK keeps the only tab stop.
+    list->setFocusPolicy(Qt::ClickFocus);
+    for (const auto line : help::lines()) list->addItem(toQString(line));
+    list->setCurrentRow(static_cast<int>(help::kSelectedLine));
+
+    QPushButton* ok = addOk(dialog, help::kOk, place(190, 275, 50, 18));
+    ok->setFocus();
+
+    centre(dialog);
+    dialog->show();
+    list->scrollToItem(list->currentItem());
+    return dialog;
+}
+
+QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
+    auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setObjectName("Autor");
+    dialog->setWindowTitle(toQString(author::kCaption));
+    setClientSize(dialog, 195, 120);
+
+    const QRect pictureAt = place(125, 35, 0, 0);
+    const int beforePicture = pictureAt.left() - 4;
+    const QRect group = place(8, 60, 110, 35);
+
+    addText(dialog, author::kProgramTitle, place(8, 5, 140, 15), dialog->width())
+        ->setObjectName("title");
+    auto* line = new QFrame(dialog);
+    line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(place(8, 18, 180, 1));
+    addText(dialog, author::kAuthorLine, place(8, 25, 105, 15), beforePicture);
+    const QRect mailAt = place(35, 40, 74, 10);
+    addText(dialog, author::kEmailLabel, place(8, 40, 20, 10), mailAt.left() - 2);
+    addLink(dialog, LinkField::Mail, links, desktop, author::kMailAddress, mailAt, beforePicture)
+        ->setObjectName("mailLink");
+
+    auto* box = new QGroupBox(toQString(author::kDownloadGroup), dialog);
+    box->setGeometry(group);
+    addLink(dialog, LinkField::Download, links, desktop, author::kDownloadField,
+            place(18, 74, 90, 10), group.right() - 4)
+        ->setObjectName("download");
+
+    auto* portrait = new QLabel(dialog);
+    portrait->setObjectName("portrait");
+    portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    portrait->setLineWidth(1);
+    portrait->setPixmap(QPixmap(QStringLiteral(":/orb7zg/portrait.bmp")));
+    portrait->setGeometry(pictureAt.left(), pictureAt.top(), kPortraitWidth + 2,
+                          kPortraitHeight + 2);
+
+    QPushButton* ok = addOk(dialog, author::kOk, place(70, 100, 53, 15));
+    ok->setDefault(true);
+    ok->setFocus();
+
+    centre(dialog);
+    dialog->show();
+    return dialog;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/orb7zg/icons/orb7zg_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace orb7::qt

@@ -1,0 +1,76 @@
+#include "qt/link_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orb7::qt {
+
+LinkLabel::LinkLabel(LinkField field, LinkState& state, Desktop& desktop, QWidget* parent)
+    : QLabel(parent), field_(field), state_(state), desktop_(desktop) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Moves must arrive without a button held, or the field never notices the pointer.
+    setMouseTracking(true);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    handle(LinkEvent::Kind::MouseMove, event->position().toPoint());
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        handle(LinkEvent::Kind::LeftButtonUp, event->position().toPoint());
+}
+
+void LinkLabel::handle(LinkEvent::Kind kind, QPoint pos) {
+    const LinkEvent event{kind,
+                          field_,
+                          {pos.x(), pos.y()},
+                          {0, 0, width(), height()},
+                          isActiveWindow(),
+                          QWidget::mouseGrabber() != nullptr};
+    apply(linkProcedure(state_, event));
+}
+
+void LinkLabel::apply(const std::vector<LinkEffect>& effects) {
+    for (const auto& effect : effects) {
+        switch (effect.kind) {
+            case LinkEffect::Kind::Capture:
+                grabMouse();
+                break;
+            case LinkEffect::Kind::Release:
+                releaseMouse();
+                break;
+            case LinkEffect::Kind::Repaint:
+                repaint();
+                break;
+            case LinkEffect::Kind::HandCursor:
+                setCursor(Qt::PointingHandCursor);
+                break;
+            case LinkEffect::Kind::OpenUrl:
+                desktop_.openUrl(effect.url);
+                break;
+        }
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent*) {
+    // The colour is read at each paint: the other field and other dialogs share the flag.
+    const Rgb c = linkColour(state_);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(QColor(c.r, c.g, c.b));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+}
+
+// A grab kept while the dialog is inactive would swallow every click of the main window, and
+// moves over an inactive dialog never give it back.
+bool LinkLabel::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this)
+        releaseMouse();
+    return QLabel::event(event);
+}
+
+}  // namespace orb7::qt
