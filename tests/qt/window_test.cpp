@@ -144,6 +144,23 @@ TEST_F(WindowTest, ControlsSitOnThePixelLayout) {
     EXPECT_EQ(sizeRight, 525);
 }
 
+TEST_F(WindowTest, TabGoesThroughTheButtonsInTableOrder) {
+    start();
+    const int order[] = {BtnShiftUp, BtnShiftLeft, BtnEditingHelp, BtnShiftRight, BtnShiftDown,
+                         BtnInvert,  BtnSetAll,    BtnCommit,      BtnUndo};
+    window->button(BtnCommit)->setEnabled(true);
+    window->button(BtnUndo)->setEnabled(true);
+    window->button(BtnShiftUp)->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window->button(order[i])) << i;
+    }
+    // Enter clicks the focused button only: no other button stands in as the default.
+    for (int id : order)
+        if (window->button(id) != QApplication::focusWidget())
+            EXPECT_FALSE(window->button(id)->isDefault()) << id;
+}
+
 TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
     start("", Layout::Large);
     EXPECT_EQ(window->button(BtnShiftUp)->geometry().topLeft(), QPoint(683, 250));
