@@ -156,9 +156,10 @@ TEST_F(WindowTest, TabGoesThroughTheButtonsInTableOrder) {
         EXPECT_EQ(QApplication::focusWidget(), window->button(order[i])) << i;
     }
     // Enter clicks the focused button only: no other button stands in as the default.
-    for (int id : order)
-        if (window->button(id) != QApplication::focusWidget())
-            EXPECT_FALSE(window->button(id)->isDefault()) << id;
+    for (int id : order) {
+        if (window->button(id) == QApplication::focusWidget()) continue;
+        EXPECT_FALSE(window->button(id)->isDefault()) << id;
+    }
 }
 
 TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
