@@ -181,10 +181,12 @@ QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
     return dialog;
 }
 
-QIcon programIcon() {
+QIcon programIcon(int largest) {
     QIcon icon;
     for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/orb7zg/icons/orb7zg_%1.png").arg(size), QSize(size, size));
+        if (size <= largest)
+            icon.addFile(QStringLiteral(":/orb7zg/icons/orb7zg_%1.png").arg(size),
+                         QSize(size, size));
     return icon;
 }
 

@@ -16,7 +16,8 @@ QDialog* openHelpDialog();
 // share.
 QDialog* openAuthorDialog(Desktop& desktop, LinkState& links);
 
-// The hammer-and-wrench icon in all its sizes.
-QIcon programIcon();
+// The hammer-and-wrench icon in every size up to `largest` pixels. A window needs only the small
+// ones: X11 ships every size to the window manager when the window is shown.
+QIcon programIcon(int largest = 256);
 
 }  // namespace orb7::qt

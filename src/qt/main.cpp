@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "qt/info_dialogs.h"
 #include "qt/startup_qt.h"
 #include "qt/window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("orb7zg");
+    QApplication::setWindowIcon(orb7::qt::programIcon(64));  // the dialogs' too
     orb7::qt::installGermanTranslations(app);
     // Qt has taken its own options out of argv by now.
     const auto options = orb7::parseSwitches(argc > 1 ? argv[1] : "");

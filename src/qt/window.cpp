@@ -67,7 +67,7 @@ Window::Window(const StartOptions& options, Layout layout, std::string startDire
                                Qt::WindowCloseButtonHint),
       core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {
     setWindowTitle(toQString(text::kWindowTitle));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(64));
     setFont(layoutFont(layout));
     buildMenu();
     buildControls(layout);
