@@ -14,5 +14,11 @@ orb7_need_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# fonts-liberation2 gives the Arial metrics the window's layout was drawn with.
 ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
-                     libgtest-dev libgmock-dev)
+                     fonts-liberation2 libgtest-dev libgmock-dev)
+# The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
+ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
+ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
+ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
