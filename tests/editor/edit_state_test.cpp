@@ -77,6 +77,8 @@ struct TrackingCase {
     bool undoEnabled;
     bool modified;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const TrackingCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangeTrackingTest : public EditorTest, public ::testing::WithParamInterface<TrackingCase> {};
 

@@ -110,6 +110,8 @@ struct TransformCase {
     std::function<GlyphRows(const GlyphRows&)> transform;
     GlyphRows expected;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class TransformTest : public ::testing::TestWithParam<TransformCase> {};
 

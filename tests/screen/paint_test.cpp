@@ -23,6 +23,8 @@ struct SchemeCase {
     Rgb pixel;
     Rgb background;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
 
 class Schemes : public PaintTest, public ::testing::WithParamInterface<SchemeCase> {};
 
@@ -116,6 +118,8 @@ struct RowsCase {
     int glyphHeight;  // overview and preview
     int frameHeight;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class Rows : public PaintTest, public ::testing::WithParamInterface<RowsCase> {};
 
