@@ -4,6 +4,10 @@
 #include <string>
 #include <system_error>
 
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace orb7 {
@@ -24,6 +28,25 @@ std::FILE* createSibling(const fs::path& target, fs::path& created) {
     return nullptr;
 }
 
+// The data on the disk before the rename, so a crash cannot leave an empty file behind.
+bool syncToDisk(std::FILE* file) {
+#if __has_include(<unistd.h>)
+    return ::fsync(::fileno(file)) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
+
+// Replacing a file the user may not write would get round its protection: the rename
+// needs only the folder to be writable.
+bool mayWrite(const fs::path& target) {
+    std::FILE* probe = std::fopen(target.c_str(), "r+b");
+    if (!probe) return false;
+    std::fclose(probe);
+    return true;
+}
+
 }  // namespace
 
 bool pathExists(const fs::path& path) {
@@ -40,7 +63,7 @@ bool replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
     }
     const auto oldStatus = fs::status(target, ec);
     const bool hadFile = !ec && fs::exists(oldStatus);
-    if (hadFile && !fs::is_regular_file(oldStatus)) return false;
+    if (hadFile && (!fs::is_regular_file(oldStatus) || !mayWrite(target))) return false;
 
     fs::path temp;
     std::FILE* raw = createSibling(target, temp);
@@ -48,6 +71,7 @@ bool replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
 
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
     ok = std::fflush(raw) == 0 && ok;
+    ok = ok && syncToDisk(raw);
     ok = std::fclose(raw) == 0 && ok;
     if (ok && hadFile) {
         fs::permissions(temp, oldStatus.permissions(), fs::perm_options::replace, ec);

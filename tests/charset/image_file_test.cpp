@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -28,7 +29,7 @@ std::vector<std::uint8_t> pattern(std::size_t size) {
 }
 
 class ImageFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(loadTemplate(image, kExtendedTemplate)); }
     void expectSetUnchanged() {
         CharSetImage reference;
@@ -119,10 +120,14 @@ TEST_F(ImageFileTest, OverwriteQuestion) {
     };
     const Case cases[] = {
         {Answer::Yes, WriteResult::Written, {"Datei existiert bereits, überschreiben?"}, true},
-        {Answer::No, WriteResult::Declined,
-         {"Datei existiert bereits, überschreiben?", "Bitte anderen Dateinamen wählen."}, false},
-        {Answer::Cancel, WriteResult::Cancelled,
-         {"Datei existiert bereits, überschreiben?", "Schreiben wurde abgebrochen."}, false},
+        {Answer::No,
+         WriteResult::Declined,
+         {"Datei existiert bereits, überschreiben?", "Bitte anderen Dateinamen wählen."},
+         false},
+        {Answer::Cancel,
+         WriteResult::Cancelled,
+         {"Datei existiert bereits, überschreiben?", "Schreiben wurde abgebrochen."},
+         false},
     };
     for (const auto& c : cases) {
         FakeDesktop fake;
@@ -182,6 +187,23 @@ TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     FakeDesktop fake;
     const auto result = writeImageFile(image, fake, path, false);
     std::_Exit(static_cast<int>(result) + (image.name == path ? 10 : 0));
+}
+
+// Runs in the death-test child, as an ordinary user even when the tests run as root.
+[[noreturn]] void writeAsUser(CharSetImage& image, const std::string& path) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    FakeDesktop fake;
+    std::_Exit(static_cast<int>(writeImageFile(image, fake, path, false)));
+}
+
+// The rename would only need the folder to be writable; a protected file must stay.
+TEST_F(ImageFileTest, AWriteProtectedFileIsNotReplaced) {
+    fs::permissions(dir.path(), fs::perms::all);
+    const auto path = dir.file("protected.bin");
+    writeBytes(path, pattern(1024));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(writeAsUser(image, path), ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(readBytes(path), pattern(1024));
 }
 
 // A file system that fills up during the write: the old file must survive and the caller
