@@ -64,4 +64,19 @@ WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::str
     return WriteResult::Written;
 }
 
+WriteResult saveUnderNewName(CharSetImage& image, Desktop& desktop, std::string proposal) {
+    for (;;) {
+        const auto path =
+            desktop.saveFileName({std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
+        if (!path) return WriteResult::Cancelled;
+        const WriteResult result = writeImageFile(image, desktop, *path, true);
+        if (result == WriteResult::Declined) {
+            proposal = *path;
+            continue;
+        }
+        if (result == WriteResult::Failed) showFailure(desktop, text::kWriteFailed);
+        return result;
+    }
+}
+
 }  // namespace orb7

@@ -27,4 +27,9 @@ enum class WriteResult : int { Written = 0, Declined = 1, Cancelled = 2, Failed 
 WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::string& path,
                            bool askOverwrite);
 
+// The save dialog and the write behind it, as often as the user declines to overwrite a
+// file (the dialog then proposes the name just chosen). No name counts as Cancelled; a
+// failed write has been reported as "Schreiben nicht erfolgreich".
+WriteResult saveUnderNewName(CharSetImage& image, Desktop& desktop, std::string proposal);
+
 }  // namespace orb7

@@ -43,33 +43,17 @@ void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
 }
 
 void saveAs(CharSetImage& image, EditState& edit, Desktop& desktop) {
-    std::string proposal(text::kSaveAsProposal);
-    for (;;) {
-        const auto path =
-            desktop.saveFileName({std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
-        if (!path) return;
-        switch (writeImageFile(image, desktop, *path, true)) {
-            case WriteResult::Declined:
-                proposal = *path;
-                continue;
-            case WriteResult::Cancelled:
-                return;
-            case WriteResult::Failed:
-                showFailure(desktop, text::kWriteFailed);
-                return;
-            case WriteResult::Written:
-                break;
-        }
-        edit.modified = false;
-        if (readImageFile(image, *path).result != ReadResult::Done) {
-            desktop.setStatus(StatusField::Name, std::string(text::kStatusError));
-            showErrorBox(desktop, text::kCannotOpenId);
-        }
-        loadCurrent(edit, image, desktop);
-        image.readOnly = false;
-        desktop.invalidate(kWholeWindow);
+    if (saveUnderNewName(image, desktop, std::string(text::kSaveAsProposal)) !=
+        WriteResult::Written)
         return;
+    edit.modified = false;
+    if (readImageFile(image, image.name).result != ReadResult::Done) {
+        desktop.setStatus(StatusField::Name, std::string(text::kStatusError));
+        showErrorBox(desktop, text::kCannotOpenId);
     }
+    loadCurrent(edit, image, desktop);
+    image.readOnly = false;
+    desktop.invalidate(kWholeWindow);
 }
 
 }  // namespace orb7

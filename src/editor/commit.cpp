@@ -10,27 +10,16 @@
 namespace orb7 {
 namespace {
 
-// A template is never written back to its source: the user picks a new file, and is asked
-// again for a name when declining to overwrite an existing one.
+// A template is never written back to its source: the user picks a new file.
 CommitResult writeElsewhere(CharSetImage& image, Desktop& desktop) {
     showFailure(desktop, text::kTemplateReadOnly);
-    std::string proposal(text::kCommitProposal);
-    for (;;) {
-        const auto path =
-            desktop.saveFileName({std::string(text::kSaveSetTitle), FileFilter::Binary, proposal});
-        if (!path) return CommitResult::NotSaved;
-        switch (writeImageFile(image, desktop, *path, true)) {
-            case WriteResult::Written:
-                return CommitResult::Saved;
-            case WriteResult::Cancelled:
-                return CommitResult::NotSaved;
-            case WriteResult::Declined:
-                proposal = *path;
-                break;
-            case WriteResult::Failed:
-                showFailure(desktop, text::kWriteFailed);
-                return CommitResult::Failed;
-        }
+    switch (saveUnderNewName(image, desktop, std::string(text::kCommitProposal))) {
+        case WriteResult::Written:
+            return CommitResult::Saved;
+        case WriteResult::Failed:
+            return CommitResult::Failed;
+        default:
+            return CommitResult::NotSaved;
     }
 }
 
