@@ -10,19 +10,18 @@
 #include "bench_window.h"
 #include "qt/canvas.h"
 #include "qt/qt_surface.h"
+#include "qt/qt_text.h"
 #include "qt/window.h"
 #include "screen/regions.h"
 
 namespace orb7 {
 namespace {
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
 // What a paint event does: the erased background, then the core's drawing.
 void paintThroughQt(MainWindow& window, QImage& image, const Rect& region) {
     QPainter painter(&image);
-    painter.setClipRect(toQRect(region));
-    painter.fillRect(toQRect(region), QColor(239, 239, 239));
+    painter.setClipRect(qt::toQRect(region));
+    painter.fillRect(qt::toQRect(region), QColor(239, 239, 239));
     qt::QtSurface surface(painter);
     window.paint(surface, region);
 }

@@ -20,9 +20,6 @@ struct ControlSpec {
 // The controls of a layout in tab order (the buttons' order is their tab order).
 std::span<const ControlSpec> layoutControls(Layout layout);
 
-inline constexpr int kDialogWidthUnits = 520;
-inline constexpr int kDialogHeightUnits = 240;
-
 struct MenuEntry {
     int id;  // 0 for a separator
     std::string_view text;

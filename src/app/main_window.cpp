@@ -19,7 +19,6 @@ MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::strin
       startDirectory_(std::move(startDirectory)) {
     mode_.green = options.green;
     mode_.inverse = options.inverse;
-    if (templateBytes(startTemplate_).empty()) startTemplate_ = std::string(kStandardTemplate);
 }
 
 void MainWindow::open() {

@@ -10,7 +10,7 @@ enum class Layout { Small, Large };  // ZGDialogK, ZGDialogG
 struct StartOptions {
     bool green = false;
     bool inverse = false;
-    std::string startTemplate;  // Vorlage_ZG1, or Vorlage_ZG2 with /E
+    std::string startTemplate = "Vorlage_ZG1";  // Vorlage_ZG2 with /E
 };
 
 // The switches /G, /I and /E, each found anywhere in the argument, case-sensitive.

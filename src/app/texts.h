@@ -66,10 +66,6 @@ constexpr std::string_view stringTable(int id) {
     }
 }
 
-}  // namespace orb7::text
-
-namespace orb7::text {
-
 // Status field 2 for the kind of set.
 constexpr std::string_view kindText(bool extended) {
     return extended ? kKindExtended : kKindNormal;

@@ -30,11 +30,6 @@ class Raster : public Surface {
     // Binary PPM (P6), for looking at what a failing test painted.
     bool writePpm(const std::filesystem::path& path) const;
 
-    // Same size and the same pixels; the clip does not count.
-    bool samePixels(const Raster& other) const {
-        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
-    }
-
   private:
     void plot(int x, int y, Rgb colour);
 

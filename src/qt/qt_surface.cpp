@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "qt/qt_text.h"
+
 namespace orb7::qt {
 namespace {
 
 QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
 }  // namespace
 

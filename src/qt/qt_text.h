@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <string>
 #include <string_view>
+
+#include "platform/geometry.h"
 
 namespace orb7::qt {
 
@@ -11,5 +14,7 @@ inline QString toQString(std::string_view utf8) {
 }
 
 inline std::string toUtf8(const QString& text) { return text.toStdString(); }
+
+inline QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
 }  // namespace orb7::qt

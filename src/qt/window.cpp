@@ -32,11 +32,6 @@
 namespace orb7::qt {
 namespace {
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
-// Right edges of the first two status fields, in pixels.
-constexpr int kStatusEdges[2] = {420, 525};
-
 // Our fonts run a little wider than the ones the layout was drawn for: a text that would
 // not fit its box gets a smaller size instead of being cut.
 void fitText(QWidget* w, const QString& text, int width) {
@@ -173,7 +168,8 @@ class StatusFields final : public QWidget {
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         const int offset = mapTo(window(), QPoint(0, 0)).x();
-        const int edges[4] = {0, kStatusEdges[0] - offset, kStatusEdges[1] - offset, width()};
+        const int edges[4] = {0, kStatusFieldEdges[0] - offset, kStatusFieldEdges[1] - offset,
+                              width()};
         for (int i = 0; i < 3; ++i)
             labels_[i]->setGeometry(edges[i], 0, edges[i + 1] - edges[i], height());
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/dialog_units.h"
 #include "platform/geometry.h"
 
 namespace orb7 {
 
-// The client area in pixels (520 x 240 dialog units).
-inline constexpr int kClientWidth = 780;
-inline constexpr int kClientHeight = 390;
+// The client area: 520 x 240 dialog units.
+inline constexpr int kClientWidth = unitsToPixelsX(520);
+inline constexpr int kClientHeight = unitsToPixelsY(240);
+// Right edges of the first two status fields, in window pixels.
+inline constexpr int kStatusFieldEdges[2] = {420, 525};
 
 // The regions that commands invalidate.
 inline constexpr Rect kWholeWindow{0, 0, kClientWidth, kClientHeight};

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -223,8 +224,8 @@ TEST_F(WindowTest, InverseTwiceRestoresColoursAndCheck) {
 TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
     start();
     // Make a file set with a change.
-    const QString path = QDir::tempPath() + "/orb7-window-test.bin";
-    QFile::remove(path);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("orb7-window-test.bin");
     answerNextFileDialog(path);
     window->action(CmdSaveAs)->trigger();
     ASSERT_EQ(window->core().image().name, path.toStdString());
@@ -237,13 +238,12 @@ TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
     window->close();
     EXPECT_EQ(seen.caption, "Beenden?");
     EXPECT_TRUE(window->isVisible());
-    QFile::remove(path);
 }
 
 TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
     start();
-    const QString path = QDir::tempPath() + "/orb7-window-photo";
-    QFile::remove(path + ".bmp");
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("orb7-window-photo");
     answerNextFileDialog(path);
     SeenBox seen;
     answerNextBox("OK", &seen);
@@ -265,7 +265,6 @@ TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
     for (int y = 0; y < 315; ++y)
         for (int x = 0; x < 390; ++x) differing += photo.pixel(x, y) != screen.pixel(x, y);
     EXPECT_EQ(differing, 18 * 2 + 16 * 2) << "only the frame differs";
-    QFile::remove(path + ".bmp");
 }
 
 }  // namespace
