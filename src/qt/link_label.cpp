@@ -66,10 +66,13 @@ void LinkLabel::paintEvent(QPaintEvent*) {
 }
 
 // A grab kept while the dialog is inactive would swallow every click of the main window, and
-// moves over an inactive dialog never give it back.
+// moves over an inactive dialog never give it back. Giving it up is leaving the field.
 bool LinkLabel::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this)
+    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this) {
         releaseMouse();
+        state_.hover = false;
+        update();
+    }
     return QLabel::event(event);
 }
 

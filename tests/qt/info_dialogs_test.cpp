@@ -210,11 +210,11 @@ TEST_F(InfoDialogs, CaptureEndsWhenTheMainWindowIsActivated) {
     activate(&mainWindow);
     ASSERT_TRUE(mainWindow.isActiveWindow());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    // Giving up the grab is leaving the field: the link is blue again.
+    EXPECT_FALSE(links_.hover);
     dialog->close();
     settle();
     EXPECT_TRUE(dialog.isNull());
-    // The flag outlives the dialog and greets the next one.
-    EXPECT_TRUE(links_.hover);
 }
 
 TEST_F(InfoDialogs, ProgramIconHasEverySize) {

@@ -66,8 +66,10 @@ void answerNextFileDialog(const QString& path) {
 
 class WindowTest : public ::testing::Test {
   protected:
-    void start(const char* argument = "", Layout layout = Layout::Small) {
-        window = std::make_unique<Window>(parseSwitches(argument), layout, "/tmp");
+    void start(const char* argument = "", Layout layout = Layout::Small,
+               const QString& startDirectory = QDir::tempPath()) {
+        window =
+            std::make_unique<Window>(parseSwitches(argument), layout, startDirectory.toStdString());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -241,8 +243,8 @@ TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
 }
 
 TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
-    start();
     const QTemporaryDir dir;
+    start("", Layout::Small, dir.path());
     const QString path = dir.filePath("orb7-window-photo");
     answerNextFileDialog(path);
     SeenBox seen;
