@@ -23,6 +23,18 @@ struct OpenWindow {
         o.startTemplate = std::string(extended ? kExtendedTemplate : kStandardTemplate);
         return o;
     }
+
+    // Sets and clears the top-left magnifier pixel in turn, so every repaint has a change.
+    void toggleCornerPixel() {
+        if (cornerSet_)
+            window.rightButton({460, 48});
+        else
+            window.leftButton({460, 48});
+        cornerSet_ = !cornerSet_;
+    }
+
+private:
+    bool cornerSet_ = false;
 };
 
 }  // namespace orb7::bench

@@ -36,13 +36,8 @@ void magnifierRepaint(benchmark::State& state) {
     w.window.paint(raster, kWholeWindow);
     const Rect region = magnifierRegion(extended);
     raster.setClip(region);
-    bool set = true;
     for (auto _ : state) {
-        if (set)
-            w.window.leftButton({460, 48});
-        else
-            w.window.rightButton({460, 48});
-        set = !set;
+        w.toggleCornerPixel();
         w.window.paint(raster, region);
         benchmark::DoNotOptimize(raster);
     }

@@ -42,13 +42,8 @@ void qtMagnifierRepaint(benchmark::State& state) {
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     paintThroughQt(w.window, image, kWholeWindow);
     const Rect region = magnifierRegion(extended);
-    bool set = true;
     for (auto _ : state) {
-        if (set)
-            w.window.leftButton({460, 48});
-        else
-            w.window.rightButton({460, 48});
-        set = !set;
+        w.toggleCornerPixel();
         paintThroughQt(w.window, image, region);
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -28,7 +28,7 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
-// The address is a fixed addr-spec of unreserved characters and '@', valid as it stands;
+// The address is a fixed mail address of unreserved characters and '@', valid as it stands;
 // only the subject needs encoding (blanks are not allowed in a URL).
 std::string mailtoUrl() {
     return "mailto:" + std::string(kMailAddress) + "?subject=" + percentEncode(kProgramTitle);
