@@ -13,6 +13,14 @@
 
 namespace orb7 {
 
+namespace {
+
+int templateCommand(std::string_view name) {
+    return name == kExtendedTemplate ? CmdTemplateExtended : CmdTemplateStandard;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::string startDirectory)
     : desktop_(desktop),
       startTemplate_(options.startTemplate),
@@ -28,10 +36,7 @@ void MainWindow::open() {
     desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
     desktop_.setStatus(StatusField::Name, image_.name);
     mode_.photo = false;
-    const bool extended = startTemplate_ == kExtendedTemplate;
-    desktop_.checkMenuItem(CmdTemplateStandard, !extended);
-    desktop_.checkMenuItem(CmdTemplateExtended, extended);
-    desktop_.checkMenuItem(CmdLoadFile, false);
+    checkSetSource(desktop_, templateCommand(startTemplate_));
     edit_.currentCode = 0x30;
     loadCurrent(edit_, image_, desktop_);
     updateDisplayMenu();
@@ -53,9 +58,7 @@ void MainWindow::switchTemplate(std::string_view name) {
     loadCurrent(edit_, image_, desktop_);
     desktop_.invalidate(kWholeWindow);
     desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
-    desktop_.checkMenuItem(CmdTemplateStandard, name == kStandardTemplate);
-    desktop_.checkMenuItem(CmdTemplateExtended, name == kExtendedTemplate);
-    desktop_.checkMenuItem(CmdLoadFile, false);
+    checkSetSource(desktop_, templateCommand(name));
 }
 
 void MainWindow::command(int id, int notification) {

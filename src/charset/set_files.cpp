@@ -11,6 +11,11 @@
 
 namespace orb7 {
 
+void checkSetSource(Desktop& desktop, int command) {
+    for (const int id : {CmdTemplateStandard, CmdTemplateExtended, CmdLoadFile})
+        desktop.checkMenuItem(id, id == command);
+}
+
 void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
     // A set whose commit could not be written is not thrown away.
     if (askSaveFirst(edit, image, desktop, text::kQuestion) != SaveFirst::GoOn) return;
@@ -37,9 +42,7 @@ void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
     loadCurrent(edit, image, desktop);
     desktop.invalidate(kWholeWindow);
     desktop.setStatus(StatusField::Name, image.name);
-    desktop.checkMenuItem(CmdLoadFile, true);
-    desktop.checkMenuItem(CmdTemplateStandard, false);
-    desktop.checkMenuItem(CmdTemplateExtended, false);
+    checkSetSource(desktop, CmdLoadFile);
 }
 
 void saveAs(CharSetImage& image, EditState& edit, Desktop& desktop) {

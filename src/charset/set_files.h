@@ -6,6 +6,9 @@
 
 namespace orb7 {
 
+// The "Zeichensatz" menu checks the command the set came from: a template or "aus Datei laden".
+void checkSetSource(Desktop& desktop, int command);
+
 // "aus Datei laden": replaces the set by an image file the user picks.
 void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop);
 

@@ -30,6 +30,13 @@ std::vector<LinkEffect> linkProcedure(LinkState& state, const LinkEvent& event) 
             state.hover = false;
             effects.push_back({Kind::Repaint, f, {}});
             break;
+        case LinkEvent::Kind::Deactivated:
+            // Moves over an inactive dialog are ignored, so a capture kept now would never
+            // end and would swallow the clicks of the main window: it counts as leaving.
+            if (!event.captured) break;
+            state.hover = false;
+            effects = {{Kind::Release, f, {}}, {Kind::Repaint, f, {}}};
+            break;
     }
     return effects;
 }

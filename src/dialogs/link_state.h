@@ -17,7 +17,8 @@ struct LinkState {
 };
 
 struct LinkEvent {
-    enum class Kind { MouseMove, LeftButtonUp };
+    // Deactivated: the dialog stopped being the active window.
+    enum class Kind { MouseMove, LeftButtonUp, Deactivated };
     Kind kind = Kind::MouseMove;
     LinkField field = LinkField::Mail;
     Point pointer;              // same coordinates as fieldRect

@@ -6,7 +6,7 @@
 #include "app/texts.h"
 #include "editor/commit.h"
 #include "platform/mul_div.h"
-#include "screen/regions.h"
+#include "screen/layout.h"
 
 namespace orb7 {
 
@@ -18,9 +18,9 @@ bool isControlCode(int code) {
 std::optional<int> hitOverview(Point p) {
     if (p.x < 55 || p.x > 382 || p.y < 40 || p.y > 300) return std::nullopt;
     // The margins round to one cell beyond the grid; they belong to the outer cells.
-    const int column = std::clamp(mulDiv(p.x - 70, 1, 20), 0, 15);
-    const int row = std::clamp(mulDiv(p.y - 60, 1, 32), 0, 7);
-    return row * 16 + column;
+    const int column = std::clamp(mulDiv(p.x - 70, 1, kCellPitchX), 0, kCellsPerRow - 1);
+    const int row = std::clamp(mulDiv(p.y - 60, 1, kCellPitchY), 0, kCodeCount / kCellsPerRow - 1);
+    return row * kCellsPerRow + column;
 }
 
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,

@@ -8,7 +8,7 @@
 #include "app/texts.h"
 #include "photo/bmp_file.h"
 #include "platform/safe_file.h"
-#include "screen/regions.h"
+#include "screen/layout.h"
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,6 @@
 
 namespace orb7 {
 
-// The overview box with its column and row labels, from the client area's top-left corner.
-inline constexpr Rect kPhotoArea{0, 0, 390, 315};
-
 // The name the save dialog offers: the set's name, or a set file's base name, as a .bmp in
 // the start-up directory.
 std::string proposePhotoName(const std::string& startDirectory, const std::string& setName);

@@ -1,7 +1,6 @@
 #include "qt/info_dialogs.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,13 +9,12 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
-#include "app/dialog_units.h"
 #include "dialogs/author_info.h"
 #include "dialogs/help_text.h"
 #include "qt/link_label.h"
+#include "qt/placement.h"
 #include "qt/qt_text.h"
 
 namespace orb7::qt {
@@ -48,22 +46,8 @@ class InfoDialog : public QDialog {
     }
 };
 
-QRect place(int x, int y, int width, int height) {
-    const Rect r = unitsToPixels(x, y, width, height);
-    return {r.left, r.top, r.width(), r.height()};
-}
-
 void setClientSize(QDialog* dialog, int width, int height) {
-    dialog->setFixedSize(place(0, 0, width, height).size());
-}
-
-// Like a dialog with the centre style: the middle of the screen under the pointer.
-void centre(QWidget* window) {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    dialog->setFixedSize(placeInUnits(0, 0, width, height).size());
 }
 
 // The layout was measured with a narrower font; a wider one must not cut a text off. The
@@ -119,17 +103,17 @@ QDialog* openHelpDialog() {
 
     auto* list = new QListWidget(dialog);
     list->setObjectName("helpList");
-    list->setGeometry(place(10, 10, 430, 260));
+    list->setGeometry(placeInUnits(10, 10, 430, 260));
     list->setTextElideMode(Qt::ElideNone);
     // Reachable by mouse, but OK keeps the only tab stop.
     list->setFocusPolicy(Qt::ClickFocus);
     for (const auto line : help::lines()) list->addItem(toQString(line));
     list->setCurrentRow(static_cast<int>(help::kSelectedLine));
 
-    QPushButton* ok = addOk(dialog, help::kOk, place(190, 275, 50, 18));
+    QPushButton* ok = addOk(dialog, help::kOk, placeInUnits(190, 275, 50, 18));
     ok->setFocus();
 
-    centre(dialog);
+    centreOnScreen(dialog);
     dialog->show();
     list->scrollToItem(list->currentItem());
     return dialog;
@@ -142,26 +126,26 @@ QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
     dialog->setWindowTitle(toQString(author::kCaption));
     setClientSize(dialog, 195, 120);
 
-    const QRect pictureAt = place(125, 35, 0, 0);
+    const QRect pictureAt = placeInUnits(125, 35, 0, 0);
     const int beforePicture = pictureAt.left() - 4;
-    const QRect group = place(8, 60, 110, 35);
+    const QRect group = placeInUnits(8, 60, 110, 35);
 
-    addText(dialog, author::kProgramTitle, place(8, 5, 140, 15), dialog->width())
+    addText(dialog, author::kProgramTitle, placeInUnits(8, 5, 140, 15), dialog->width())
         ->setObjectName("title");
     auto* line = new QFrame(dialog);
     line->setFrameStyle(QFrame::Box | QFrame::Plain);
     line->setLineWidth(1);
-    line->setGeometry(place(8, 18, 180, 1));
-    addText(dialog, author::kAuthorLine, place(8, 25, 105, 15), beforePicture);
-    const QRect mailAt = place(35, 40, 74, 10);
-    addText(dialog, author::kEmailLabel, place(8, 40, 20, 10), mailAt.left() - 2);
+    line->setGeometry(placeInUnits(8, 18, 180, 1));
+    addText(dialog, author::kAuthorLine, placeInUnits(8, 25, 105, 15), beforePicture);
+    const QRect mailAt = placeInUnits(35, 40, 74, 10);
+    addText(dialog, author::kEmailLabel, placeInUnits(8, 40, 20, 10), mailAt.left() - 2);
     addLink(dialog, LinkField::Mail, links, desktop, author::kMailAddress, mailAt, beforePicture)
         ->setObjectName("mailLink");
 
     auto* box = new QGroupBox(toQString(author::kDownloadGroup), dialog);
     box->setGeometry(group);
     addLink(dialog, LinkField::Download, links, desktop, author::kDownloadField,
-            place(18, 74, 90, 10), group.right() - 4)
+            placeInUnits(18, 74, 90, 10), group.right() - 4)
         ->setObjectName("download");
 
     auto* portrait = new QLabel(dialog);
@@ -172,11 +156,11 @@ QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
     portrait->setGeometry(pictureAt.left(), pictureAt.top(), kPortraitWidth + 2,
                           kPortraitHeight + 2);
 
-    QPushButton* ok = addOk(dialog, author::kOk, place(70, 100, 53, 15));
+    QPushButton* ok = addOk(dialog, author::kOk, placeInUnits(70, 100, 53, 15));
     ok->setDefault(true);
     ok->setFocus();
 
-    centre(dialog);
+    centreOnScreen(dialog);
     dialog->show();
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "qt/link_label.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,14 +66,9 @@ void LinkLabel::paintEvent(QPaintEvent*) {
     painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
 }
 
-// A grab kept while the dialog is inactive would swallow every click of the main window, and
-// moves over an inactive dialog never give it back. Giving it up is leaving the field.
 bool LinkLabel::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this) {
-        releaseMouse();
-        state_.hover = false;
-        update();
-    }
+    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this)
+        handle(LinkEvent::Kind::Deactivated, mapFromGlobal(QCursor::pos()));
     return QLabel::event(event);
 }
 

@@ -15,17 +15,16 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QUrl>
 
-#include "app/dialog_units.h"
 #include "app/ids.h"
 #include "app/layouts.h"
 #include "app/texts.h"
 #include "qt/canvas.h"
 #include "qt/info_dialogs.h"
+#include "qt/placement.h"
 #include "qt/qt_text.h"
 #include "screen/regions.h"
 
@@ -95,7 +94,7 @@ void Window::buildMenu() {
             a->setCheckable(entry.checkable);
             connect(a, &QAction::triggered, this, [this, a, id] {
                 // Check marks belong to the core: undo Qt's own toggle first.
-                if (a->isCheckable()) a->setChecked(checks_[id]);
+                if (a->isCheckable()) a->setChecked(!a->isChecked());
                 core_->command(id);
             });
             actions_[id] = a;
@@ -110,7 +109,7 @@ void Window::buildControls(Layout layout) {
 
     QWidget* previous = nullptr;
     for (const ControlSpec& c : layoutControls(layout)) {
-        const Rect r = unitsToPixels(c.x, c.y, c.width, c.height);
+        const QRect r = placeInUnits(c.x, c.y, c.width, c.height);
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::Line: {
@@ -153,7 +152,7 @@ void Window::buildControls(Layout layout) {
                 break;
             }
         }
-        w->setGeometry(toQRect(r));
+        w->setGeometry(r);
         if (!c.text.empty()) fitText(w, toQString(c.text), r.width());
     }
 }
@@ -249,9 +248,17 @@ Answer Window::messageBox(const MessageRequest& request) {
                                                    : Answer::Ok;
 }
 
-QString Window::fileFilter(FileFilter filter, QString* selected) const {
+std::optional<std::string> Window::openFileName(const FileRequest& request) {
+    return askFileName(request, false);
+}
+
+std::optional<std::string> Window::saveFileName(const FileRequest& request) {
+    return askFileName(request, true);
+}
+
+std::optional<std::string> Window::askFileName(const FileRequest& request, bool save) {
     QStringList filters;
-    switch (filter) {
+    switch (request.filter) {
         case FileFilter::Binary:
             filters << toQString(text::kFilterBinary);
             break;
@@ -263,36 +270,17 @@ QString Window::fileFilter(FileFilter filter, QString* selected) const {
             break;
     }
     // The filter chosen last is offered first, as long as this dialog has one at that place.
-    *selected = filters.value(lastFilterIndex_, filters.front());
-    return filters.join(";;");
-}
-
-void Window::rememberFilter(FileFilter filter, const QString& selected) {
-    QString ignored;
-    const QStringList filters = fileFilter(filter, &ignored).split(";;");
-    const auto index = filters.indexOf(selected);
-    if (index >= 0) lastFilterIndex_ = static_cast<int>(index);
-}
-
-std::optional<std::string> Window::openFileName(const FileRequest& request) {
-    QString selected;
-    const QString filters = fileFilter(request.filter, &selected);
-    const QString path = QFileDialog::getOpenFileName(
-        this, toQString(request.title), toQString(request.proposedName), filters, &selected);
+    QString selected = filters.value(lastFilterIndex_, filters.front());
+    const QString title = toQString(request.title);
+    const QString proposal = toQString(request.proposedName);
+    // The program asks before replacing a file, so the save dialog must not.
+    const QString path =
+        save ? QFileDialog::getSaveFileName(this, title, proposal, filters.join(";;"), &selected,
+                                            QFileDialog::DontConfirmOverwrite)
+             : QFileDialog::getOpenFileName(this, title, proposal, filters.join(";;"), &selected);
     if (path.isEmpty()) return std::nullopt;
-    rememberFilter(request.filter, selected);
-    return toUtf8(path);
-}
-
-std::optional<std::string> Window::saveFileName(const FileRequest& request) {
-    QString selected;
-    const QString filters = fileFilter(request.filter, &selected);
-    // The program asks before replacing a file, so the dialog must not.
-    const QString path = QFileDialog::getSaveFileName(this, toQString(request.title),
-                                                      toQString(request.proposedName), filters,
-                                                      &selected, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return std::nullopt;
-    rememberFilter(request.filter, selected);
+    if (const auto index = filters.indexOf(selected); index >= 0)
+        lastFilterIndex_ = static_cast<int>(index);
     return toUtf8(path);
 }
 
@@ -301,7 +289,6 @@ void Window::setStatus(StatusField field, const std::string& text) {
 }
 
 void Window::checkMenuItem(int id, bool checked) {
-    checks_[id] = checked;
     if (QAction* a = action(id)) a->setChecked(checked);
 }
 
@@ -372,10 +359,7 @@ void Window::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    if (QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centreOnScreen(this);
     if (QPushButton* up = button(BtnShiftUp)) up->setFocus(Qt::OtherFocusReason);
 }
 

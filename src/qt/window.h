@@ -61,15 +61,13 @@ class Window final : public QMainWindow, public Desktop {
     void buildMenu();
     void buildControls(Layout layout);
     void buildStatusBar();
-    QString fileFilter(FileFilter filter, QString* selected) const;
-    void rememberFilter(FileFilter filter, const QString& selected);
+    std::optional<std::string> askFileName(const FileRequest& request, bool save);
 
     std::unique_ptr<MainWindow> core_;
     Canvas* canvas_ = nullptr;
     QLabel* codeField_ = nullptr;
     std::map<int, QPushButton*> buttons_;
     std::map<int, QAction*> actions_;
-    std::map<int, bool> checks_;
     QLabel* status_[3] = {};
     LinkState links_;
     // Information dialogs have no owner but use this window; they end with it.

@@ -92,6 +92,9 @@ constexpr Rect magnifierBounds(bool extended) {
     return {kFirstSquare.left, kFirstSquare.top, last.right, last.bottom};
 }
 
+// The photo: the top-left of the client area, the overview box with its labels.
+inline constexpr Rect kPhotoArea{0, 0, 390, 315};
+
 // Preview: the working rows at twice their size.
 inline constexpr Point kPreviewOrigin{683, 50};
 
