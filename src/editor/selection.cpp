@@ -25,11 +25,9 @@ std::optional<int> hitOverview(Point p) {
 
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
                        std::string_view caption) {
-    // A click not yet painted is part of the change the user would lose.
-    if (state.pendingAction != PendingAction::None) {
-        applyPendingAction(state);
-        updateChangeState(state, image, desktop);
-    }
+    // A click or button press not yet painted is part of the change the user would lose.
+    applyPendingAction(state);
+    updateChangeState(state, image, desktop);
     if (!state.modified) return SaveFirst::GoOn;
     const Answer answer =
         desktop.messageBox({std::string(caption), std::string(text::kSaveFirst),

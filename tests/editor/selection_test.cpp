@@ -203,8 +203,8 @@ TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
         test::writeBytes(setPath(), original);
         image.name = c.fileMissing ? dir.file("missing/set.bin") : setPath();
         std::copy(original.begin(), original.end(), image.buffer.begin());
+        select(0x41);
         edit.workingRows = changed;
-        edit.modified = true;
         desktop.messages.clear();
         desktop.answers = {c.answer};
 
@@ -217,24 +217,69 @@ TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
     }
 }
 
-TEST_F(SelectCodeTest, NothingIsAskedWhenUnmodified) {
-    edit.modified = false;
-    EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion), SaveFirst::GoOn);
-    EXPECT_TRUE(desktop.messages.empty());
+// Nothing to lose: an unchanged character, or a change to a template, which can never be
+// saved into it.
+TEST_F(SelectCodeTest, NothingIsAskedWithoutAChangeToKeep) {
+    const struct {
+        const char* name;
+        bool onTemplate;
+    } cases[] = {{"unchanged file set", false}, {"changed template", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onTemplate) {
+            useTemplate(kStandardTemplate);
+            changePixel(2, 0x01);
+        } else {
+            edit.workingRows = edit.savedRows;
+        }
+        const auto before = imageBytes(image);
+        desktop.messages.clear();
+
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion), SaveFirst::GoOn);
+        EXPECT_TRUE(desktop.messages.empty());
+
+        selectCode(edit, image, desktop, 0x42);
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_EQ(edit.currentCode, 0x42);
+        EXPECT_EQ(imageBytes(image), before);
+    }
 }
 
-TEST_F(SelectCodeTest, UnpaintedMagnifierClickCountsAsAChange) {
-    edit.workingRows = edit.savedRows;
-    updateChangeState(edit, image, desktop);
-    magnifierClick(edit, image, desktop, {460, 48}, PendingAction::Set);
-    desktop.answers = {Answer::Yes};
+// A click or a button press whose paint has not come yet is still a change the user would
+// lose: it is asked about and committed with the rest.
+TEST_F(SelectCodeTest, UnpaintedEditsCountAsAChange) {
+    const struct {
+        const char* name;
+        void (*edit)(EditState&, const CharSetImage&, Desktop&);
+        std::uint8_t row0Bits;  // set in row 0 of 41h by the edit
+    } cases[] = {
+        {"magnifier click",
+         [](EditState& e, const CharSetImage& i, Desktop& d) {
+             magnifierClick(e, i, d, {460, 48}, PendingAction::Set);
+         },
+         0x80},
+        {"set all", [](EditState& e, const CharSetImage& i, Desktop& d) { setAll(e, i, d); },
+         0xFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(setPath(), original);
+        std::copy(original.begin(), original.end(), image.buffer.begin());
+        select(0x41);
+        updateChangeState(edit, image, desktop);
+        ASSERT_FALSE(edit.modified);
+        desktop.messages.clear();
+        c.edit(edit, image, desktop);
+        desktop.answers = {Answer::Yes};
 
-    selectCode(edit, image, desktop, 0x42);
+        selectCode(edit, image, desktop, 0x42);
 
-    EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{std::string(text::kSaveFirst)});
-    EXPECT_EQ(readBytes(setPath())[rowOffset(0x41, 0)], original[rowOffset(0x41, 0)] | 0x80);
-    EXPECT_EQ(edit.pendingAction, PendingAction::None);
-    EXPECT_EQ(edit.workingRows[0], image.buffer[rowOffset(0x42, 0)]);
+        EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{std::string(text::kSaveFirst)});
+        const auto offset = rowOffset(0x41, 0);
+        EXPECT_EQ(readBytes(setPath())[offset], original[offset] | c.row0Bits);
+        EXPECT_EQ(edit.pendingAction, PendingAction::None);
+        EXPECT_EQ(edit.workingRows[0], image.buffer[rowOffset(0x42, 0)]);
+    }
 }
 
 }  // namespace
