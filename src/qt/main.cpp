@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "qt/info_dialogs.h"
 #include "qt/startup_qt.h"
@@ -6,6 +7,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A run keeps nothing for the next: what Qt would store (the file dialog's last folder)
+    // goes to a folder that is removed at exit.
+    const QTemporaryDir settings;
+    if (settings.isValid()) orb7::qt::keepSettingsIn(settings.path());
     QGuiApplication::setDesktopFileName("orb7zg");
     QApplication::setWindowIcon(orb7::qt::programIcon(64));  // the dialogs' too
     orb7::qt::installGermanTranslations(app);

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
 #include <cmath>
 
@@ -26,5 +27,10 @@ void installGermanTranslations(QApplication& app) {
 }
 
 std::string startDirectory() { return QDir::currentPath().toStdString(); }
+
+void keepSettingsIn(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 }  // namespace orb7::qt

@@ -14,4 +14,7 @@ void installGermanTranslations(QApplication& app);
 
 std::string startDirectory();
 
+// Sends every setting Qt writes for the user (QSettings' user scope) into `folder`.
+void keepSettingsIn(const QString& folder);
+
 }  // namespace orb7::qt

@@ -137,7 +137,7 @@ class Session:
     def env(self):
         env = dict(os.environ)
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
-                   XDG_RUNTIME_DIR=self.workdir)
+                   XDG_RUNTIME_DIR=self.workdir, XDG_CONFIG_HOME=self.config_home())
         # For a build with LeakSanitizer: leaks of system libraries are not the program's.
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
@@ -146,6 +146,9 @@ class Session:
                      "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"):
             env.pop(name, None)
         return env
+
+    def config_home(self):
+        return os.path.join(self.workdir, "config")
 
     def start_program(self, *args):
         self.app_log = open(os.path.join(self.workdir, "program.log"), "wb")
@@ -418,6 +421,12 @@ def story(s):
     if code != 0:
         raise Failure(f"the program ended with {code}")
     print("quit with exit code 0")
+
+    # A run keeps nothing for the next one; Qt's file dialog would store its last folder.
+    left = [os.path.join(d, f) for d, _, files in os.walk(s.config_home()) for f in files]
+    if left:
+        raise Failure(f"the program left settings behind: {left}")
+    print("no settings left behind")
 
 
 def take_photo(s, name):

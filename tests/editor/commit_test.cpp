@@ -30,7 +30,10 @@ TEST_F(CommitTest, FileSetWritesTheCharacterIntoImageAndFile) {
     before = imageBytes(image);
     edit.workingRows[0] = 0xF0;
     edit.workingRows[7] = 0x81;
-    edit.modified = true;
+    updateChangeState(edit, image, desktop);
+    ASSERT_TRUE(edit.modified);
+    ASSERT_TRUE(desktop.enabled.at(BtnCommit));
+    ASSERT_TRUE(desktop.enabled.at(BtnUndo));
 
     EXPECT_EQ(commit(edit, image, desktop), CommitResult::Saved);
 

@@ -96,6 +96,7 @@ TEST_F(MagnifierClickTest, RowsBelowTheEighthDoNotCountInTheNormalSet) {
     magnifierClick(edit, image, desktop, {460, 248}, PendingAction::Set);
     applyPendingAction(edit);
     EXPECT_EQ(edit.workingRows[10], 0x80);
+    desktop.enabled[BtnUndo] = true;
     updateChangeState(edit, image, desktop);
     EXPECT_FALSE(edit.modified);
     EXPECT_FALSE(desktop.enabled[BtnUndo]);
@@ -236,6 +237,7 @@ TEST_F(ButtonCommandTest, InvertTwiceLeavesNothingToCommit) {
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
     ASSERT_TRUE(desktop.enabled[BtnUndo]);
+    ASSERT_TRUE(desktop.enabled[BtnCommit]);
 
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
@@ -269,6 +271,7 @@ TEST_F(ButtonCommandTest, TemplateIsEditedOnScreenButCannotBeCommitted) {
     useTemplate(kStandardTemplate, 0x41);
     const auto bytes = test::imageBytes(image);
     shiftDown(edit, image, desktop);
+    desktop.enabled[BtnCommit] = true;
     updateChangeState(edit, image, desktop);
 
     EXPECT_NE(edit.workingRows, edit.savedRows);
