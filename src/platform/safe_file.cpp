@@ -1,5 +1,6 @@
 #include "platform/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -14,16 +15,23 @@ namespace orb7 {
 namespace {
 
 // A fresh file beside the target, created exclusively so that nothing else is overwritten.
-std::FILE* createSibling(const fs::path& target, fs::path& created) {
+// Its name does not grow with the target's, so a target of the longest name still gets one.
+// `folderLocked` tells that the folder refuses new files.
+std::FILE* createSibling(const fs::path& target, fs::path& created, bool& folderLocked) {
     static unsigned counter = 0;
+    folderLocked = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".orb7-tmp" + std::to_string(++counter);
+        const fs::path candidate =
+            target.parent_path() / (".orb7-" + std::to_string(++counter) + ".tmp");
         if (std::FILE* f = std::fopen(candidate.c_str(), "wbx")) {
             created = candidate;
             return f;
         }
-        if (!pathExists(candidate)) return nullptr;  // the folder is not writable or missing
+        const int error = errno;
+        if (!pathExists(candidate)) {  // the folder is not writable or missing
+            folderLocked = error == EACCES || error == EPERM;
+            return nullptr;
+        }
     }
     return nullptr;
 }
@@ -47,6 +55,32 @@ bool mayWrite(const fs::path& target) {
     return true;
 }
 
+// Writes, flushes and syncs, then closes the file in any case; false if any step failed.
+bool writeAndClose(std::FILE* file, std::span<const std::uint8_t> bytes) {
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = ok && syncToDisk(file);
+    return std::fclose(file) == 0 && ok;
+}
+
+// Without room beside the file for a copy, overwriting the file itself is the only way to
+// save; a failure here may leave it cut short, which the caller hears of.
+bool writeInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
+    std::FILE* file = std::fopen(target.c_str(), "r+b");  // never creates a file
+    if (!file) return false;
+#if __has_include(<unistd.h>)
+    if (::ftruncate(::fileno(file), 0) != 0) {
+        std::fclose(file);
+        return false;
+    }
+#else
+    std::fclose(file);
+    file = std::fopen(target.c_str(), "wb");
+    if (!file) return false;
+#endif
+    return writeAndClose(file, bytes);
+}
+
 }  // namespace
 
 bool pathExists(const fs::path& path) {
@@ -66,13 +100,11 @@ bool replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
     if (hadFile && (!fs::is_regular_file(oldStatus) || !mayWrite(target))) return false;
 
     fs::path temp;
-    std::FILE* raw = createSibling(target, temp);
-    if (!raw) return false;
+    bool folderLocked = false;
+    std::FILE* raw = createSibling(target, temp, folderLocked);
+    if (!raw) return hadFile && folderLocked && writeInPlace(target, bytes);
 
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
-    ok = std::fflush(raw) == 0 && ok;
-    ok = ok && syncToDisk(raw);
-    ok = std::fclose(raw) == 0 && ok;
+    bool ok = writeAndClose(raw, bytes);
     if (ok && hadFile) {
         fs::permissions(temp, oldStatus.permissions(), fs::perm_options::replace, ec);
         ok = !ec;

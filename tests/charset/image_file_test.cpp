@@ -140,9 +140,11 @@ TEST_F(ImageFileTest, OverwriteQuestion) {
         EXPECT_EQ(question.caption, "Fehler");
         EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(question.defaultButton, Answer::Yes);
+        EXPECT_EQ(question.owner, Owner::MainWindow);
         for (std::size_t i = 1; i < fake.messages.size(); ++i) {
             EXPECT_EQ(fake.messages[i].caption, "Fehler");
             EXPECT_EQ(fake.messages[i].buttons, Buttons::Ok);
+            EXPECT_EQ(fake.messages[i].owner, Owner::MainWindow);
         }
         EXPECT_EQ(readBytes(path).size(), c.replaced ? 2048u : 3u);
         EXPECT_EQ(image.name, c.replaced ? path : "Vorlage_ZG2");
@@ -169,6 +171,22 @@ TEST_F(ImageFileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+// The temporary file must not be longer than the name the user chose.
+TEST_F(ImageFileTest, TheLongestNamesCanBeWritten) {
+    for (std::size_t length : {250u, 255u}) {
+        for (bool existing : {false, true}) {
+            TempDir folder;
+            const auto path = folder.file(std::string(length - 4, 'n') + ".bin");
+            if (existing) writeBytes(path, pattern(1024));
+            EXPECT_EQ(writeImageFile(image, desktop, path, false), WriteResult::Written)
+                << length << (existing ? " replacing" : " new");
+            EXPECT_EQ(readBytes(path).size(), 2048u);
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+        }
+    }
+}
+
 TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     const auto real = dir.file("real.bin");
     const auto link = dir.file("link.bin");
@@ -189,9 +207,15 @@ TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     std::_Exit(static_cast<int>(result) + (image.name == path ? 10 : 0));
 }
 
-// Runs in the death-test child, as an ordinary user even when the tests run as root.
-[[noreturn]] void writeAsUser(CharSetImage& image, const std::string& path) {
+// Runs in the death-test child, as an ordinary user even when the tests run as root;
+// with `fullDisk` every write past 100 bytes fails.
+[[noreturn]] void writeAsUser(CharSetImage& image, const std::string& path, bool fullDisk = false) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(99);
+    if (fullDisk) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     FakeDesktop fake;
     std::_Exit(static_cast<int>(writeImageFile(image, fake, path, false)));
 }
@@ -204,6 +228,43 @@ TEST_F(ImageFileTest, AWriteProtectedFileIsNotReplaced) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EXIT(writeAsUser(image, path), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(readBytes(path), pattern(1024));
+}
+
+// No copy can be made beside a file in a folder the user may not write, yet the file itself
+// may be writable; its protection is still what decides.
+TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
+    struct Case {
+        fs::perms filePerms;
+        int exitCode;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {fs::perms(0666), 0, true},
+        {fs::perms(0644), 3, false},
+    };
+    for (const auto& c : cases) {
+        TempDir folder;
+        fs::permissions(folder.path(), fs::perms(0755));
+        const auto path = folder.file("shared.bin");
+        writeBytes(path, pattern(1024));
+        fs::permissions(path, c.filePerms);
+        EXPECT_EXIT(writeAsUser(image, path), ::testing::ExitedWithCode(c.exitCode), "");
+        const std::vector<std::uint8_t> expected(image.buffer.begin(),
+                                                 image.buffer.begin() + image.size);
+        EXPECT_EQ(readBytes(path), c.replaced ? expected : pattern(1024));
+        EXPECT_EQ(fs::status(path).permissions(), c.filePerms);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                  1);
+    }
+}
+
+// Overwriting in place cannot keep the old content, but the failure must still be reported.
+TEST_F(ImageFileTest, AFailingWriteInALockedFolderReturnsThree) {
+    fs::permissions(dir.path(), fs::perms(0755));
+    const auto path = dir.file("shared.bin");
+    writeBytes(path, pattern(1024));
+    fs::permissions(path, fs::perms(0666));
+    EXPECT_EXIT(writeAsUser(image, path, true), ::testing::ExitedWithCode(3), "");
 }
 
 // A file system that fills up during the write: the old file must survive and the caller

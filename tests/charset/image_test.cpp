@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace orb7 {
 namespace {
 
@@ -23,6 +25,20 @@ TEST(RowOffset, NoRowReachesTheTrailingArea) {
         for (int row = 0; row < kMaxRows; ++row) EXPECT_LT(rowOffset(code, row), 0x700u);
 }
 
+// Two rows on one byte would make an edit of one character show up in another.
+TEST(RowOffset, EveryRowHasItsOwnByte) {
+    std::array<int, 0x700> owners{};
+    for (int code = 0; code < kCodeCount; ++code) {
+        for (int row = 0; row < kMaxRows; ++row) {
+            const std::size_t offset = rowOffset(code, row);
+            ASSERT_LT(offset, owners.size()) << "code " << code << " row " << row;
+            ++owners[offset];
+        }
+    }
+    for (std::size_t offset = 0; offset < owners.size(); ++offset)
+        EXPECT_EQ(owners[offset], 1) << "offset " << offset;
+}
+
 TEST(UsedSize, LooksAtTheWholeSecondKilobyte) {
     struct Case {
         std::size_t setOffset;  // 0 for none
@@ -33,7 +49,9 @@ TEST(UsedSize, LooksAtTheWholeSecondKilobyte) {
         {0x3FF, 1024},   // the first kilobyte does not count
         {1024, 2048},    // row 8 of code 0
         {0x700, 2048},   // the text area without any row 8 to 13
-        {2047, 2048},
+        {2047, 2048},    // the last byte of the set
+        {2048, 1024},    // the buffer's spare room beyond the set does not count
+        {4095, 1024},
     };
     for (const auto& c : cases) {
         CharSetImage image;

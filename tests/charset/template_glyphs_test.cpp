@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace orb7 {
@@ -16,6 +17,14 @@ bool isEmpty(const Glyph8& g) {
 Glyph8 solid(std::uint8_t value) {
     return {value, value, value, value, value, value, value, 0x00};
 }
+
+struct Range {
+    std::size_t first;
+    std::size_t last;
+};
+
+// Digits and punctuation, capitals, small letters: the codes drawn as 5 x 7 text.
+const std::vector<Range> kTextRanges = {{0x30, 0x3F}, {0x41, 0x5E}, {0x61, 0x7E}};
 
 struct ExpectedGlyph {
     std::size_t code;
@@ -69,17 +78,32 @@ TEST(StandardGlyphs, OnlyDescendersUseRowSeven) {
 }
 
 TEST(StandardGlyphs, DesignedCodesAreNonEmpty) {
-    struct Range {
-        std::size_t first;
-        std::size_t last;
-    };
-    const std::vector<Range> ranges = {
-        {0x0C, 0x0E}, {0x10, 0x1F}, {0x30, 0x3F}, {0x41, 0x5E}, {0x61, 0x7E},
-    };
+    std::vector<Range> ranges = {{0x0C, 0x0E}, {0x10, 0x1F}};
+    ranges.insert(ranges.end(), kTextRanges.begin(), kTextRanges.end());
     for (const auto& r : ranges) {
         for (std::size_t code = r.first; code <= r.last; ++code) {
             EXPECT_FALSE(isEmpty(kStandardGlyphs[code])) << "code " << std::hex << code;
         }
+    }
+}
+
+// Bits 7, 6 and 0 stay dark so that neighbouring characters keep a gap between them.
+TEST(StandardGlyphs, TextStaysInBitsFiveToOne) {
+    for (const auto& r : kTextRanges) {
+        for (std::size_t code = r.first; code <= r.last; ++code) {
+            for (std::size_t row = 0; row < 8; ++row) {
+                EXPECT_EQ(kStandardGlyphs[code][row] & ~0x3E, 0)
+                    << "code " << std::hex << code << " row " << row;
+            }
+        }
+    }
+}
+
+TEST(StandardGlyphs, SmallLettersWithoutAscendersStartAtRowTwo) {
+    for (char letter : std::string("acegmnopqrsuvwxyz")) {
+        const auto& glyph = kStandardGlyphs[static_cast<std::size_t>(letter)];
+        EXPECT_EQ(glyph[0], 0) << letter;
+        EXPECT_EQ(glyph[1], 0) << letter;
     }
 }
 
