@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/ids.h"
 #include "charset/templates.h"
@@ -17,6 +18,17 @@ namespace {
 using test::FakeDesktop;
 using test::readBytes;
 using test::TempDir;
+using test::writeBytes;
+
+std::vector<std::uint8_t> templateFile(std::string_view name) {
+    const auto bytes = templateBytes(name);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The rows of the normal set's character: rows 8 to 13 take no part in it.
+std::vector<int> normalRows(const GlyphRows& rows) {
+    return {rows.begin(), rows.begin() + kNormalRows};
+}
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -54,14 +66,15 @@ TEST_F(MainWindowTest, OpensWithTheStandardTemplate) {
     EXPECT_EQ(desktop.status[2], "normaler Zeichensatz 1K");
     EXPECT_EQ(desktop.codeField, "30h");
     EXPECT_EQ(window().edit().currentCode, 0x30);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    // at(): a control never set would read as off and hide a missing call.
+    EXPECT_FALSE(desktop.enabled.at(BtnCommit));
+    EXPECT_FALSE(desktop.enabled.at(BtnUndo));
     EXPECT_TRUE(desktop.checked[CmdTemplateStandard]);
-    EXPECT_FALSE(desktop.checked[CmdTemplateExtended]);
-    EXPECT_FALSE(desktop.checked[CmdLoadFile]);
+    EXPECT_FALSE(desktop.checked.at(CmdTemplateExtended));
+    EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
     EXPECT_TRUE(desktop.checked[CmdBlackWhite]);
-    EXPECT_FALSE(desktop.checked[CmdGreen]);
-    EXPECT_FALSE(desktop.checked[CmdInverse]);
+    EXPECT_FALSE(desktop.checked.at(CmdGreen));
+    EXPECT_FALSE(desktop.checked.at(CmdInverse));
     EXPECT_FALSE(window().edit().modified);
     ASSERT_FALSE(desktop.invalidated.empty());
     EXPECT_EQ(desktop.invalidated.back(), kWholeWindow);
@@ -74,9 +87,9 @@ TEST_F(MainWindowTest, SwitchesFromTheCommandLine) {
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG2");
     EXPECT_EQ(desktop.status[2], "erweiterter Zeichensatz 2K");
     EXPECT_TRUE(desktop.checked[CmdTemplateExtended]);
-    EXPECT_FALSE(desktop.checked[CmdTemplateStandard]);
+    EXPECT_FALSE(desktop.checked.at(CmdTemplateStandard));
     EXPECT_TRUE(desktop.checked[CmdGreen]);
-    EXPECT_FALSE(desktop.checked[CmdBlackWhite]);
+    EXPECT_FALSE(desktop.checked.at(CmdBlackWhite));
     EXPECT_TRUE(desktop.checked[CmdInverse]);
     EXPECT_EQ(window().mode().ink, (Rgb{0, 255, 0}));
     EXPECT_EQ(window().mode().paper, (Rgb{0, 64, 0}));
@@ -94,13 +107,44 @@ TEST_F(MainWindowTest, SwitchingTemplatesKeepsTheCurrentCode) {
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG2");
     EXPECT_EQ(desktop.status[2], "erweiterter Zeichensatz 2K");
     EXPECT_TRUE(desktop.checked[CmdTemplateExtended]);
-    EXPECT_FALSE(desktop.checked[CmdTemplateStandard]);
-    EXPECT_FALSE(desktop.checked[CmdLoadFile]);
+    EXPECT_FALSE(desktop.checked.at(CmdTemplateStandard));
+    EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
 
     window().command(CmdTemplateStandard);
     EXPECT_FALSE(window().image().extended);
     EXPECT_EQ(window().image().size, 1024u);
     EXPECT_TRUE(desktop.checked[CmdTemplateStandard]);
+    EXPECT_FALSE(desktop.checked.at(CmdTemplateExtended));
+}
+
+// The file's mark is the one a template switch has to take away.
+TEST_F(MainWindowTest, SwitchingFromAFileSetMovesTheCheckMark) {
+    const struct {
+        int command;
+        int otherTemplate;
+        std::string_view name;
+    } cases[] = {{CmdTemplateStandard, CmdTemplateExtended, kStandardTemplate},
+                 {CmdTemplateExtended, CmdTemplateStandard, kExtendedTemplate}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = dir.file("loaded.bin");
+        writeBytes(path, std::vector<std::uint8_t>(1024, 0x55));
+        desktop.fileNames.push_back(path);
+        window().command(CmdLoadFile);
+        ASSERT_EQ(window().image().name, path);
+        ASSERT_TRUE(desktop.checked.at(CmdLoadFile));
+
+        window().command(c.command);
+        EXPECT_TRUE(desktop.checked.at(c.command));
+        EXPECT_FALSE(desktop.checked.at(c.otherTemplate));
+        EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
+        EXPECT_EQ(window().image().name, c.name);
+        EXPECT_TRUE(window().image().readOnly);
+        EXPECT_EQ(desktop.status[0], c.name);
+        EXPECT_EQ(window().edit().workingRows[0], templateFile(c.name)[rowOffset(0x30, 0)]);
+    }
 }
 
 TEST_F(MainWindowTest, DisplayMenuKeepsChecksAndColoursInStep) {
@@ -121,6 +165,58 @@ TEST_F(MainWindowTest, DisplayMenuKeepsChecksAndColoursInStep) {
     EXPECT_FALSE(desktop.checked[CmdGreen]);
     EXPECT_TRUE(desktop.checked[CmdBlackWhite]);
     EXPECT_EQ(window().mode().ink, (Rgb{255, 255, 255}));
+}
+
+// Each edit button reaches its own action. The expected rows are worked out here from the
+// template's 30h, so that two swapped routes cannot agree with the code they call.
+TEST_F(MainWindowTest, EditButtonsChangeTheCurrentCharacter) {
+    const auto source = templateFile(kStandardTemplate);
+    auto zero = [&](int r) -> int {
+        return r < 0 || r >= kNormalRows ? 0 : source[rowOffset(0x30, r)];
+    };
+    const struct {
+        const char* name;
+        std::vector<int> commands;
+        std::function<int(int)> row;
+    } cases[] = {
+        {"<", {BtnShiftLeft}, [&](int r) { return (zero(r) << 1) & 0xFF; }},
+        {">", {BtnShiftRight}, [&](int r) { return zero(r) >> 1; }},
+        {"^", {BtnShiftUp}, [&](int r) { return zero(r + 1); }},
+        {"v", {BtnShiftDown}, [&](int r) { return zero(r - 1); }},
+        {"I", {BtnInvert}, [&](int r) { return ~zero(r) & 0xFF; }},
+        {"A", {BtnSetAll}, [](int) { return 0xFF; }},
+        {"A, undo", {BtnSetAll, BtnUndo}, zero},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop{};
+        start();
+        ASSERT_EQ(window().edit().currentCode, 0x30);
+        for (const int id : c.commands) {
+            const auto before = window().edit().workingRows;
+            window().command(id, 1);  // not a click
+            EXPECT_EQ(window().edit().workingRows, before);
+            window().command(id);
+        }
+        std::vector<int> expected;
+        for (int r = 0; r < kNormalRows; ++r) expected.push_back(c.row(r));
+        EXPECT_EQ(normalRows(window().edit().workingRows), expected);
+        EXPECT_TRUE(desktop.messages.empty());
+    }
+}
+
+TEST_F(MainWindowTest, CommitButtonWritesAFileSetToItsFile) {
+    start();
+    const auto path = fileSetWithChange();
+    window().command(BtnCommit, 1);
+    EXPECT_EQ(readBytes(path), templateFile(kStandardTemplate));
+
+    window().command(BtnCommit);
+    auto expected = templateFile(kStandardTemplate);
+    for (int r = 0; r < kNormalRows; ++r) expected[rowOffset(0x30, r)] = 0xFF;
+    EXPECT_EQ(readBytes(path), expected);
+    EXPECT_EQ(desktop.saveRequests.size(), 1u) << "only the save-as asked for a name";
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(MainWindowTest, CommandsWithANotificationCodeAreIgnored) {
@@ -224,15 +320,64 @@ TEST_F(MainWindowTest, CloseStaysOpenWhenTheWriteFails) {
                                         "Schreiben nicht erfolgreich"}));
 }
 
-TEST_F(MainWindowTest, SwitchingTemplateKeepsASetWhoseWriteFailed) {
-    start();
-    const auto path = fileSetWithChange();
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);
-    desktop.answers.push_back(Answer::Yes);
-    window().command(CmdTemplateExtended);
-    EXPECT_EQ(window().image().name, path);
-    EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);  // committed in memory
+// The two commands that replace the whole set.
+constexpr int kSetReplacing[] = {CmdTemplateExtended, CmdLoadFile};
+
+TEST_F(MainWindowTest, CancelAtTheSaveFirstQuestionKeepsTheSet) {
+    for (const int command : kSetReplacing) {
+        SCOPED_TRACE(command);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = fileSetWithChange();
+        const auto image = window().image();
+        const auto rows = window().edit().workingRows;
+        const auto marks = desktop.checked;
+        desktop.messages.clear();
+        desktop.answers.push_back(Answer::Cancel);
+
+        window().command(command);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].caption, "Anfrage");
+        EXPECT_EQ(desktop.messages[0].text, "Aktuelles Zeichen wurde geändert, erst speichern?");
+        EXPECT_TRUE(desktop.openRequests.empty());
+        EXPECT_EQ(window().image().name, path);
+        EXPECT_FALSE(window().image().readOnly);
+        EXPECT_FALSE(window().image().extended);
+        EXPECT_EQ(window().image().buffer, image.buffer);
+        EXPECT_EQ(window().edit().workingRows, rows);
+        EXPECT_TRUE(window().edit().modified);
+        EXPECT_EQ(desktop.checked, marks);
+        EXPECT_EQ(desktop.status[0], path);
+        EXPECT_EQ(readBytes(path), templateFile(kStandardTemplate));
+    }
+}
+
+// Yes asked to keep the change: a set that could not take it is not thrown over.
+TEST_F(MainWindowTest, ASetWhoseWriteFailedIsNotReplaced) {
+    for (const int command : kSetReplacing) {
+        SCOPED_TRACE(command);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = fileSetWithChange();
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        const auto marks = desktop.checked;
+        desktop.messages.clear();
+        desktop.answers.push_back(Answer::Yes);
+
+        window().command(command);
+        EXPECT_EQ(desktop.messageTexts(),
+                  (std::vector<std::string>{"Aktuelles Zeichen wurde geändert, erst speichern?",
+                                            "Schreiben nicht erfolgreich"}));
+        EXPECT_TRUE(desktop.openRequests.empty());
+        EXPECT_EQ(window().image().name, path);
+        EXPECT_FALSE(window().image().extended);
+        EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);  // committed in memory
+        EXPECT_EQ(window().edit().workingRows[0], 0xFF);
+        EXPECT_EQ(desktop.checked, marks);
+        EXPECT_EQ(desktop.status[0], path);
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

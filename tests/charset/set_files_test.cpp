@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "app/ids.h"
 #include "charset/image_file.h"
@@ -34,7 +35,11 @@ class SetFilesTest : public ::testing::Test {
         loadTemplate(image, kStandardTemplate);
         edit.currentCode = 0x41;
         loadCurrent(edit, image, desktop);
+        desktop.checked = standardMarks;
     }
+    // The "Zeichensatz" marks as the window has them while the standard template is shown.
+    const std::map<int, bool> standardMarks{
+        {CmdTemplateStandard, true}, {CmdTemplateExtended, false}, {CmdLoadFile, false}};
     TempDir dir;
     CharSetImage image;
     EditState edit;
@@ -63,6 +68,7 @@ TEST_F(SetFilesTest, LoadingAnExtendedFileSwitchesToFourteenRows) {
     EXPECT_FALSE(desktop.checked[CmdTemplateStandard]);
     EXPECT_FALSE(desktop.checked[CmdTemplateExtended]);
     EXPECT_EQ(edit.workingRows[13], 0x3C);  // the current code was reloaded with 14 rows
+    ASSERT_FALSE(desktop.invalidated.empty());
     EXPECT_EQ(desktop.invalidated.back(), kWholeWindow);
 }
 
@@ -82,16 +88,24 @@ TEST_F(SetFilesTest, AFileOfTheWrongSizeKeepsTheSet) {
     const auto path = dir.file("short.bin");
     writeBytes(path, std::vector<std::uint8_t>(500, 0x55));
     desktop.fileNames.push_back(path);
+    edit.workingRows[0] = static_cast<std::uint8_t>(~edit.savedRows[0]);  // edited on screen
     loadFromFile(image, edit, desktop);
 
     ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "Fehler");
     EXPECT_EQ(desktop.messages[0].text, "Vermutlich keine Zeichensatz-Datei.");
     EXPECT_EQ(desktop.messages[0].owner, Owner::None);
     EXPECT_EQ(image.size, 1024u);
     EXPECT_EQ(image.name, "Vorlage_ZG1");
     EXPECT_TRUE(image.readOnly);
     EXPECT_TRUE(desktop.checked[CmdLoadFile]);
+    EXPECT_FALSE(desktop.checked[CmdTemplateStandard]);
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG1");
+    // The current character was reloaded from the set that stayed.
+    EXPECT_EQ(edit.workingRows, edit.savedRows);
+    EXPECT_EQ(edit.savedRows[0], templateFile(kStandardTemplate)[rowOffset(0x41, 0)]);
+    ASSERT_FALSE(desktop.invalidated.empty());
+    EXPECT_EQ(desktop.invalidated.back(), kWholeWindow);
 
     // Saving afterwards writes the set that was there before, at its size.
     const auto target = dir.file("after.bin");
@@ -124,7 +138,7 @@ TEST_F(SetFilesTest, CancellingTheOpenDialogChangesNothing) {
     desktop.fileNames.push_back(std::nullopt);
     loadFromFile(image, edit, desktop);
     EXPECT_EQ(image.name, "Vorlage_ZG1");
-    EXPECT_TRUE(desktop.checked.empty());
+    EXPECT_EQ(desktop.checked, standardMarks);
 }
 
 TEST_F(SetFilesTest, SavingTheTemplateMakesAFileSetThatCommitsToItsFile) {
@@ -148,6 +162,43 @@ TEST_F(SetFilesTest, SavingTheTemplateMakesAFileSetThatCommitsToItsFile) {
     EXPECT_TRUE(desktop.saveRequests.size() == 1u) << "a file set commits without asking";
 }
 
+// Takes the set's file away as soon as the set is named after it, so reading it back fails.
+class VanishingFileDesktop : public FakeDesktop {
+  public:
+    std::string doomed;
+    void setStatus(StatusField field, const std::string& text) override {
+        if (field == StatusField::Name && text == doomed) fs::remove(doomed);
+        FakeDesktop::setStatus(field, text);
+    }
+};
+
+TEST_F(SetFilesTest, ASavedFileThatCannotBeReadBackLeavesTheSetAsItWas) {
+    image.buffer[rowOffset(0x41, 0)] = 0x81;  // committed before, not in the template
+    loadCurrent(edit, image, desktop);
+    edit.workingRows[1] = 0x7E;  // not committed
+    const auto before = image.buffer;
+    const auto path = dir.file("User_ZG.bin");
+    VanishingFileDesktop fake;
+    fake.doomed = path;
+    fake.fileNames.push_back(path);
+
+    saveAs(image, edit, fake);
+    ASSERT_FALSE(fs::exists(path));
+    EXPECT_EQ(fake.status[0], "Fehler");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].caption, "Fehler");
+    EXPECT_EQ(fake.messages[0].text, "Kann Datei nicht öffnen!");
+    EXPECT_EQ(fake.messages[0].owner, Owner::None);
+    EXPECT_EQ(image.name, path);
+    EXPECT_FALSE(image.readOnly);
+    EXPECT_EQ(image.size, 1024u);
+    EXPECT_EQ(image.buffer, before);
+    EXPECT_EQ(edit.workingRows, edit.savedRows);
+    EXPECT_EQ(edit.workingRows[0], 0x81);
+    ASSERT_FALSE(fake.invalidated.empty());
+    EXPECT_EQ(fake.invalidated.back(), kWholeWindow);
+}
+
 TEST_F(SetFilesTest, SavingKeepsKindAndDropsAnUncommittedChange) {
     loadTemplate(image, kExtendedTemplate);
     loadCurrent(edit, image, desktop);
@@ -159,7 +210,7 @@ TEST_F(SetFilesTest, SavingKeepsKindAndDropsAnUncommittedChange) {
     EXPECT_EQ(readBytes(path).size(), 2048u);
     EXPECT_EQ(edit.workingRows, edit.savedRows);
     EXPECT_EQ(desktop.status[2], "") << "the kind shown is left as it was";
-    EXPECT_TRUE(desktop.checked.empty()) << "the template check marks stay";
+    EXPECT_EQ(desktop.checked, standardMarks) << "the template check marks stay";
 }
 
 TEST_F(SetFilesTest, APendingClickDoesNotLandOnTheReloadedCharacter) {
