@@ -1,7 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cassert>
 #include <fstream>
 
 namespace orb7 {
@@ -28,10 +28,6 @@ void Raster::setClip(const Rect& clip) { clip_ = clip.intersected({0, 0, width_,
 
 void Raster::resetClip() { clip_ = {0, 0, width_, height_}; }
 
-void Raster::plot(int x, int y, Rgb colour) {
-    if (clip_.contains({x, y})) setPixel(x, y, colour);
-}
-
 void Raster::fillRect(const Rect& rect, Rgb colour) {
     const Rect r = rect.intersected(clip_);
     if (r.empty()) return;
@@ -54,27 +50,10 @@ void Raster::outlineRect(const Rect& rect, Rgb outline, Rgb interior) {
 
 void Raster::polyline(std::span<const Point> points, Rgb colour) {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        Point a = points[i - 1];
-        const Point b = points[i];
-        // Bresenham over both axes so that any segment lights a connected run of pixels.
-        const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-        const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            plot(a.x, a.y, colour);
-            if (a == b) break;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                a.x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                a.y += sy;
-            }
-        }
+        assert(points[i - 1].x == points[i].x || points[i - 1].y == points[i].y);
+        fillRect(segmentPixels(points[i - 1], points[i]), colour);
     }
-    if (points.size() == 1) plot(points[0].x, points[0].y, colour);
+    if (points.size() == 1) fillRect(segmentPixels(points[0], points[0]), colour);
 }
 
 bool Raster::writePpm(const std::filesystem::path& path) const {

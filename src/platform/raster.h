@@ -31,8 +31,6 @@ class Raster : public Surface {
     bool writePpm(const std::filesystem::path& path) const;
 
   private:
-    void plot(int x, int y, Rgb colour);
-
     int width_;
     int height_;
     Rect clip_;

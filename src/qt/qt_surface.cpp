@@ -1,6 +1,6 @@
 #include "qt/qt_surface.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include "qt/qt_text.h"
 
@@ -21,22 +21,14 @@ void QtSurface::outlineRect(const Rect& rect, Rgb outline, Rgb interior) {
     fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, interior);
 }
 
+// Segments become 1-pixel rectangles, which stay exactly one logical pixel wide on a scaled
+// screen; a cosmetic pen would be one device pixel. No pen is ever set on the painter.
 void QtSurface::polyline(std::span<const Point> points, Rgb colour) {
-    // Axis-parallel segments become 1-pixel rectangles, which stay exactly one logical
-    // pixel wide on a scaled screen; a cosmetic pen would be one device pixel.
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Point a = points[i - 1], b = points[i];
-        if (a.x == b.x || a.y == b.y) {
-            fillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
-                      std::max(a.y, b.y) + 1},
-                     colour);
-        } else {
-            painter_.setPen(QPen(toColor(colour), 1));
-            painter_.drawLine(a.x, a.y, b.x, b.y);
-        }
+        assert(points[i - 1].x == points[i].x || points[i - 1].y == points[i].y);
+        fillRect(segmentPixels(points[i - 1], points[i]), colour);
     }
-    if (points.size() == 1)
-        fillRect({points[0].x, points[0].y, points[0].x + 1, points[0].y + 1}, colour);
+    if (points.size() == 1) fillRect(segmentPixels(points[0], points[0]), colour);
 }
 
 }  // namespace orb7::qt

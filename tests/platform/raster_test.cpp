@@ -33,6 +33,28 @@ TEST(Raster, ClosedPolylineLightsEveryCorner) {
     EXPECT_EQ(r.pixel(2, 3), kBlack);
 }
 
+TEST(Raster, PolylineOfOnePointLightsThatPixel) {
+    Raster r(5, 5, kBlack);
+    const std::array<Point, 1> point{{{3, 1}}};
+    r.polyline(point, kWhite);
+    int lit = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) lit += r.pixel(x, y) == kWhite;
+    EXPECT_EQ(lit, 1);
+    EXPECT_EQ(r.pixel(3, 1), kWhite);
+}
+
+// Only horizontal and vertical segments are drawn; a diagonal one is a caller's mistake.
+TEST(RasterDeathTest, DiagonalSegmentIsRefused) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds";
+#else
+    Raster r(10, 10, kBlack);
+    const std::array<Point, 2> diagonal{{{1, 1}, {5, 4}}};
+    EXPECT_DEATH(r.polyline(diagonal, kWhite), "");
+#endif
+}
+
 TEST(Raster, DrawingStaysInsideTheClip) {
     Raster r(10, 10, kBlack);
     r.setClip({0, 0, 5, 5});

@@ -9,6 +9,7 @@
 
 #include "photo/bmp_file.h"
 #include "support/fake_desktop.h"
+#include "support/raster_dump.h"
 #include "support/temp_dir.h"
 
 namespace orb7 {
@@ -53,16 +54,37 @@ TEST_F(BmpReadTest, QtReadsEveryPixel) {
         }
 }
 
-TEST_F(BmpReadTest, ImageMagickSeesABmpOfThatSize) {
-    const QString identify = "/usr/bin/identify";
-    if (!std::filesystem::exists(identify.toStdString())) GTEST_SKIP() << "no ImageMagick";
+// ImageMagick's reader as a second opinion; what one tool tolerates another may not.
+QByteArray runImageMagick(const QString& tool, const QStringList& arguments) {
     QProcess process;
-    process.start(identify, {"-format", "%m %w %h", QString::fromStdString(path)});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+TEST_F(BmpReadTest, ImageMagickReadsEveryPixel) {
+    const QString identify = "/usr/bin/identify", convert = "/usr/bin/convert";
+    if (!std::filesystem::exists(identify.toStdString()) ||
+        !std::filesystem::exists(convert.toStdString()))
+        GTEST_SKIP() << "no ImageMagick";
+    const QString file = QString::fromStdString(path);
     // ImageMagick names the BMP flavour by header size; a 40-byte info header is BMP3.
-    const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(out == "BMP 5 3" || out == "BMP3 5 3") << out.toStdString();
+    const QString kind =
+        QString::fromUtf8(runImageMagick(identify, {"-format", "%m %w %h", file})).trimmed();
+    EXPECT_TRUE(kind == "BMP 5 3" || kind == "BMP3 5 3") << kind.toStdString();
+
+    // Raw RGB, three bytes a pixel, top row first.
+    const QByteArray rgb = runImageMagick(convert, {file, "-depth", "8", "rgb:-"});
+    ASSERT_EQ(rgb.size(), 5 * 3 * 3);
+    const Raster expected = distinctColours();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const auto* p =
+                reinterpret_cast<const unsigned char*>(rgb.constData()) + 3 * (5 * y + x);
+            const Rgb seen{p[0], p[1], p[2]};
+            EXPECT_EQ(seen, expected.pixel(x, y)) << x << "," << y;
+        }
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void answerNextFileDialog(const QString& path) {
         if (!dialog) return;
         timer->stop();
         timer->deleteLater();
+        // selectFile leaves a focused name field as it stands, as if the user were typing.
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
@@ -242,9 +244,20 @@ TEST_F(WindowTest, CloseBoxAsksAboutAnUncommittedChange) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
+struct PhotoCase {
+    const char* name;
+    const char* switches;
+    QColor pixel;       // lit dots and the selection frame
+    QColor background;  // inside the overview box
+};
+void PrintTo(const PhotoCase& c, std::ostream* os) { *os << c.name; }
+
+class Photo : public WindowTest, public ::testing::WithParamInterface<PhotoCase> {};
+
+TEST_P(Photo, ShowsTheOverviewWithoutTheFrame) {
+    const PhotoCase& c = GetParam();
     const QTemporaryDir dir;
-    start("", Layout::Small, dir.path());
+    start(c.switches, Layout::Small, dir.path());
     const QString path = dir.filePath("orb7-window-photo");
     answerNextFileDialog(path);
     SeenBox seen;
@@ -260,13 +273,62 @@ TEST_F(WindowTest, PhotoShowsTheOverviewWithoutTheFrame) {
                               ->grab(QRect(0, 0, 390, 315))
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
-    // 30h is current: its frame corner is lit on the screen but not in the photo.
-    EXPECT_EQ(screen.pixelColor(61, 145), QColor(Qt::white));
-    EXPECT_EQ(photo.pixelColor(61, 145), QColor(Qt::black));
+    // The box outline is black in every scheme, its inside in the background colour.
+    EXPECT_EQ(photo.pixelColor(55, 40), QColor(Qt::black));
+    EXPECT_EQ(photo.pixelColor(56, 41), c.background);
+    // 30h is current: its frame, (61, 145) to (78, 162), is lit on the screen and not in
+    // the photo; nothing else differs.
+    const auto onFrame = [](int x, int y) {
+        const bool across = (y == 145 || y == 162) && x >= 61 && x <= 78;
+        const bool down = (x == 61 || x == 78) && y >= 145 && y <= 162;
+        return across || down;
+    };
+    EXPECT_EQ(screen.pixelColor(61, 145), c.pixel);
+    EXPECT_EQ(photo.pixelColor(61, 145), c.background);
     int differing = 0;
     for (int y = 0; y < 315; ++y)
-        for (int x = 0; x < 390; ++x) differing += photo.pixel(x, y) != screen.pixel(x, y);
-    EXPECT_EQ(differing, 18 * 2 + 16 * 2) << "only the frame differs";
+        for (int x = 0; x < 390; ++x) {
+            if (photo.pixel(x, y) == screen.pixel(x, y)) continue;
+            ++differing;
+            EXPECT_TRUE(onFrame(x, y)) << "differs off the frame at " << x << ", " << y;
+            EXPECT_EQ(screen.pixelColor(x, y), c.pixel) << x << ", " << y;
+            EXPECT_EQ(photo.pixelColor(x, y), c.background) << x << ", " << y;
+        }
+    EXPECT_EQ(differing, 18 * 2 + 16 * 2) << "the whole frame differs";
+}
+
+const QColor kWhite(255, 255, 255), kBlack(0, 0, 0), kGreen(0, 255, 0), kDarkGreen(0, 64, 0);
+INSTANTIATE_TEST_SUITE_P(Window, Photo,
+                         ::testing::Values(PhotoCase{"Plain", "", kWhite, kBlack},
+                                           PhotoCase{"Green", "/G", kGreen, kDarkGreen},
+                                           PhotoCase{"Inverse", "/I", kBlack, kWhite},
+                                           PhotoCase{"GreenInverse", "/G /I", kDarkGreen, kGreen}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Each edit button by its id with its text, in both layouts.
+TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {
+        {3032, "^"},
+        {3030, "<"},
+        {3015, "?"},
+        {3031, ">"},
+        {3033, "v"},
+        {3034, "I"},
+        {3035, "A"},
+        {3020, "Änderung übernehmen"},
+        {3021, "Änderung rückgängig"},
+    };
+    for (Layout layout : {Layout::Small, Layout::Large}) {
+        start("", layout);
+        for (const auto& b : buttons) {
+            const QPushButton* button = window->button(b.id);
+            ASSERT_NE(button, nullptr) << b.id;
+            EXPECT_EQ(button->text(), QString::fromUtf8(b.text)) << b.id;
+        }
+    }
 }
 
 }  // namespace
