@@ -1,6 +1,5 @@
 #include "qt/info_dialogs.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -21,7 +20,6 @@ namespace orb7::qt {
 
 namespace {
 
-constexpr int kFontPixels = 11;
 constexpr int kPortraitWidth = 68;
 constexpr int kPortraitHeight = 83;
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -31,9 +29,7 @@ class InfoDialog : public QDialog {
   public:
     explicit InfoDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags) {
         setAttribute(Qt::WA_DeleteOnClose);
-        QFont f = QApplication::font();
-        f.setPixelSize(kFontPixels);
-        setFont(f);
+        setFont(dialogFont());
     }
 
   protected:
@@ -115,6 +111,8 @@ QDialog* openHelpDialog() {
 
     centreOnScreen(dialog);
     dialog->show();
+    // The notice and the disclaimer below it both in view.
+    list->scrollToItem(list->item(list->count() - 1));
     list->scrollToItem(list->currentItem());
     return dialog;
 }

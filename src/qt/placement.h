@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -10,6 +11,15 @@
 #include "qt/qt_text.h"
 
 namespace orb7::qt {
+
+// The stand-in for the layouts' 8-point MS Sans Serif at 96 dpi, shared by every window and
+// dialog of the program so that they look alike.
+inline QFont dialogFont() {
+    QFont font;
+    font.setFamilies({"Liberation Sans", "Arial", "Nimbus Sans", "sans-serif"});
+    font.setPixelSize(11);
+    return font;
+}
 
 // A control's place given in dialog units, in pixels.
 inline QRect placeInUnits(int x, int y, int width, int height) {

@@ -42,15 +42,19 @@ void fitText(QWidget* w, const QString& text, int width) {
 }
 
 QFont layoutFont(Layout layout) {
+    if (layout == Layout::Small) return dialogFont();
     QFont font;
-    if (layout == Layout::Large) {
-        font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "sans-serif"});
-        font.setPixelSize(10);
-    } else {
-        font.setFamilies({"Liberation Sans", "Arial", "Nimbus Sans", "sans-serif"});
-        font.setPixelSize(11);
-    }
+    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "sans-serif"});
+    font.setPixelSize(10);
     return font;
+}
+
+// Static text as the layouts were drawn for: from the top left of its box, not centred.
+QLabel* staticText(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
 }
 
 }  // namespace
@@ -84,6 +88,7 @@ void Window::buildMenu() {
             continue;
         }
         QMenu* m = menuBar()->addMenu(toQString(menu.title));
+        m->setFont(font());  // a pop-up is a window of its own and would not inherit it
         for (const MenuEntry& entry : menu.entries) {
             if (entry.id == 0) {
                 m->addSeparator();
@@ -129,12 +134,10 @@ void Window::buildControls(Layout layout) {
                 break;
             }
             case ControlKind::Label:
-                w = new QLabel(toQString(c.text), canvas_);
-                w->setAttribute(Qt::WA_TransparentForMouseEvents);
+                w = staticText(toQString(c.text), canvas_);
                 break;
             case ControlKind::CodeField:
-                codeField_ = new QLabel(canvas_);
-                codeField_->setAttribute(Qt::WA_TransparentForMouseEvents);
+                codeField_ = staticText({}, canvas_);
                 w = codeField_;
                 break;
             case ControlKind::Button: {
@@ -185,15 +188,16 @@ class StatusFields final : public QWidget {
 void Window::buildStatusBar() {
     auto* bar = statusBar();
     bar->setSizeGripEnabled(false);
-    bar->setStyleSheet("QStatusBar::item { border: none; }");
     auto* fields = new StatusFields(bar, status_);
     for (auto*& label : status_) {
         label = new QLabel(fields);
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
         label->setFont(font());
-        label->setContentsMargins(2, 0, 2, 0);
+        label->setIndent(3);  // contents margins would move the sunken edge out of sight
     }
-    fields->setMinimumHeight(status_[0]->sizeHint().height());
+    // Room for the text with its descenders inside the sunken edge, whatever it will say.
+    fields->setMinimumHeight(QFontMetrics(font()).height() + 2 * status_[0]->frameWidth() + 2);
     bar->addWidget(fields, 1);
 }
 

@@ -86,9 +86,12 @@ TEST_F(InfoDialogs, HelpListHoldsTheLinesWithTheNoticeCurrentAndVisible) {
     const int selected = static_cast<int>(help::kSelectedLine);
     EXPECT_EQ(list->currentRow(), selected);
     EXPECT_TRUE(list->item(selected)->isSelected());
-    const QRect shown = list->visualItemRect(list->item(selected));
-    EXPECT_GE(shown.top(), 0);
-    EXPECT_LE(shown.bottom(), list->viewport()->rect().bottom());
+    // The notice and the disclaimer after it are both wholly in view.
+    for (const int row : {selected, selected + 1}) {
+        const QRect shown = list->visualItemRect(list->item(row));
+        EXPECT_GE(shown.top(), 0) << "line " << row + 1;
+        EXPECT_LE(shown.bottom(), list->viewport()->rect().bottom()) << "line " << row + 1;
+    }
 }
 
 TEST_F(InfoDialogs, OkHasTheFocusAndTheOnlyTabStop) {
