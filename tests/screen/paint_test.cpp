@@ -161,18 +161,35 @@ INSTANTIATE_TEST_SUITE_P(Paint, Rows,
                                                     29}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// In every scheme the frame is drawn in the pixel colour and the photo leaves the
+// background there; a frame drawn in black would hide on the plain scheme alone.
 TEST_F(PaintTest, FrameMarksTheCurrentCodeExceptDuringAPhoto) {
+    const struct {
+        const char* name;
+        bool green, inverse;
+        Rgb pixel, background;
+    } schemes[] = {
+        {"plain", false, false, kWhite, kBlack},
+        {"inverse", false, true, kBlack, kWhite},
+        {"green inverse", true, true, kDarkGreen, kGreen},
+    };
     load(kStandardTemplate, kCodeA);
     const Point frame[] = {{81, 177}, {98, 177}, {98, 194}, {81, 194},
                            {90, 177}, {98, 185}, {90, 194}, {81, 185}};
-    for (bool photo : {false, true}) {
-        SCOPED_TRACE(photo ? "photo" : "no photo");
-        mode.photo = photo;
-        paintAll();
-        for (Point p : frame)
-            EXPECT_EQ(at(p), photo ? kBlack : kWhite) << "frame at " << p.x << ", " << p.y;
-        EXPECT_EQ(at({61, 145}), kBlack);  // where the frame of 30h would be
-        EXPECT_EQ(at({82, 178}), kBlack);  // inside the frame, an unlit dot
+    for (const auto& scheme : schemes) {
+        mode.green = scheme.green;
+        mode.inverse = scheme.inverse;
+        setColours(mode, desktop);
+        for (bool photo : {false, true}) {
+            SCOPED_TRACE(std::string(scheme.name) + (photo ? ", photo" : ""));
+            mode.photo = photo;
+            paintAll();
+            for (Point p : frame)
+                EXPECT_EQ(at(p), photo ? scheme.background : scheme.pixel)
+                    << "frame at " << p.x << ", " << p.y;
+            EXPECT_EQ(at({61, 145}), scheme.background);  // where the frame of 30h would be
+            EXPECT_EQ(at({82, 178}), scheme.background);  // inside the frame, an unlit dot
+        }
     }
 }
 
