@@ -11,11 +11,16 @@
 
 namespace orb7::qt {
 
+int textHeightPixels(double logicalDpi, double devicePixelRatio) {
+    return static_cast<int>(std::lround(16.0 * logicalDpi * devicePixelRatio / 96.0));
+}
+
 int desktopFontHeight() {
-    // Windows' system font is 16 pixels high at 96 dpi and grows with the text size.
+    // Qt 6 turns an enlarged text size (Xft.dpi, the desktop's scaling) into a device pixel
+    // ratio and keeps the logical dpi at 96, so both together tell the size of the text.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(16.0 * dpi / 96.0));
+    if (!screen) return textHeightPixels(96.0, 1.0);
+    return textHeightPixels(screen->logicalDotsPerInchY(), screen->devicePixelRatio());
 }
 
 void installGermanTranslations(QApplication& app) {

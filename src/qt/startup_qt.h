@@ -9,6 +9,9 @@ namespace orb7::qt {
 // normal text size (96 dpi), more when the user has enlarged the system's text.
 int desktopFontHeight();
 
+// Windows' system font is 16 pixels high at 96 dpi and grows with the text size.
+int textHeightPixels(double logicalDpi, double devicePixelRatio);
+
 // Qt's own texts (file dialogs, context menus) in German, where the translations exist.
 void installGermanTranslations(QApplication& app);
 
