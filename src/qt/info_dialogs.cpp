@@ -46,20 +46,12 @@ void setClientSize(QDialog* dialog, int width, int height) {
     dialog->setFixedSize(placeInUnits(0, 0, width, height).size());
 }
 
-// The layout was measured with a narrower font; a wider one must not cut a text off. The
-// field grows up to maxRight, and a text still too long is set a little narrower.
+// A field may grow up to maxRight before its text is set narrower.
 void fitText(QLabel* label, int maxRight) {
-    const auto needed = [label](const QFont& f) {
-        return QFontMetrics(f).horizontalAdvance(label->text()) + 1;
-    };
     const int room = std::max(label->width(), maxRight - label->x());
-    QFont font = label->font();
-    const int full = needed(font);
-    if (full > room) {
-        font.setStretch(std::max(80, 100 * room / full));
-        label->setFont(font);
-    }
-    label->resize(std::clamp(needed(font), label->width(), room), label->height());
+    label->setFont(fittedFont(label->font(), label->text(), room - 1));
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 1;
+    label->resize(std::clamp(needed, label->width(), room), label->height());
 }
 
 QLabel* addText(QWidget* parent, std::string_view text, QRect where, int maxRight) {

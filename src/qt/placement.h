@@ -2,6 +2,9 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -18,6 +21,18 @@ inline QFont dialogFont() {
     QFont font;
     font.setFamilies({"Liberation Sans", "Arial", "Nimbus Sans", "sans-serif"});
     font.setPixelSize(11);
+    return font;
+}
+
+// Our fonts run a little wider than the ones the layouts were drawn for. A text that would
+// not fit `width` is set narrower first, and smaller only where that is not enough, rather
+// than being cut.
+inline QFont fittedFont(QFont font, const QString& text, int width) {
+    const auto needed = [&text](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text); };
+    const int full = needed(font);
+    if (full <= width) return font;
+    font.setStretch(std::max(85, 100 * width / full));
+    while (font.pixelSize() > 7 && needed(font) > width) font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

@@ -31,14 +31,9 @@
 namespace orb7::qt {
 namespace {
 
-// Our fonts run a little wider than the ones the layout was drawn for: a text that would
-// not fit its box gets a smaller size instead of being cut.
 void fitText(QWidget* w, const QString& text, int width) {
-    QFont font = w->font();
     const int margin = qobject_cast<QPushButton*>(w) ? 6 : 0;
-    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) + margin > width)
-        font.setPixelSize(font.pixelSize() - 1);
-    w->setFont(font);
+    w->setFont(fittedFont(w->font(), text, width - margin));
 }
 
 QFont layoutFont(Layout layout) {
