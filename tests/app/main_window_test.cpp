@@ -11,6 +11,7 @@
 #include "screen/regions.h"
 #include "support/fake_desktop.h"
 #include "support/temp_dir.h"
+#include "support/template_file.h"
 
 namespace orb7 {
 namespace {
@@ -18,12 +19,9 @@ namespace {
 using test::FakeDesktop;
 using test::readBytes;
 using test::TempDir;
+using test::templateFile;
 using test::writeBytes;
 
-std::vector<std::uint8_t> templateFile(std::string_view name) {
-    const auto bytes = templateBytes(name);
-    return {bytes.begin(), bytes.end()};
-}
 
 // The rows of the normal set's character: rows 8 to 13 take no part in it.
 std::vector<int> normalRows(const GlyphRows& rows) {

@@ -13,6 +13,7 @@
 #include "screen/regions.h"
 #include "support/fake_desktop.h"
 #include "support/temp_dir.h"
+#include "support/template_file.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +23,9 @@ namespace {
 using test::FakeDesktop;
 using test::readBytes;
 using test::TempDir;
+using test::templateFile;
 using test::writeBytes;
 
-std::vector<std::uint8_t> templateFile(std::string_view name) {
-    const auto bytes = templateBytes(name);
-    return {bytes.begin(), bytes.end()};
-}
 
 class SetFilesTest : public ::testing::Test {
   protected:
