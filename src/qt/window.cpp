@@ -1,6 +1,7 @@
 #include "qt/window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -209,12 +210,16 @@ QAction* Window::action(int id) const {
 QLabel* Window::statusLabel(StatusField field) const { return status_[static_cast<int>(field)]; }
 
 Answer Window::messageBox(const MessageRequest& request) {
-    QMessageBox box(request.owner == Owner::MainWindow ? this : nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
+    const bool owned = request.owner == Owner::MainWindow;
+    QMessageBox box(owned ? this : nullptr);
+    // An owned box blocks its window only, so the help dialog, which stays on top, can still
+    // be closed. A box without owner blocks the whole program and so must stay in sight.
+    box.setWindowModality(owned ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!owned) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(toQString(request.caption));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(request.text).replace('\r', '\n'));
+    box.setText(toQString(request.text).replace("\r\n", "\n").replace('\r', '\n'));
 
     std::map<QAbstractButton*, Answer> answers;
     auto add = [&](Answer a, const char* label, QMessageBox::ButtonRole role) {
@@ -255,32 +260,48 @@ std::optional<std::string> Window::saveFileName(const FileRequest& request) {
     return askFileName(request, true);
 }
 
+namespace {
+
+// A filter as the dialog shows it, followed by the patterns it really applies: the shown
+// texts are Windows' own, where "*.*" means every file and letter case does not count. The
+// save dialog takes the first pattern's suffix for the typed name, so it must be plain.
+QString dialogFilter(std::string_view shown, const char* patterns) {
+    return toQString(shown) + " (" + QString::fromLatin1(patterns) + ")";
+}
+
+}  // namespace
+
 std::optional<std::string> Window::askFileName(const FileRequest& request, bool save) {
     QStringList filters;
+    const QString binary = dialogFilter(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
     switch (request.filter) {
         case FileFilter::Binary:
-            filters << toQString(text::kFilterBinary);
+            filters << binary;
             break;
         case FileFilter::BinaryOrAll:
-            filters << toQString(text::kFilterBinary) << toQString(text::kFilterAll);
+            filters << binary << dialogFilter(text::kFilterAll, "*");
             break;
         case FileFilter::Picture:
-            filters << toQString(text::kFilterPicture);
+            filters << dialogFilter(text::kFilterPicture, "*.bmp *.[bB][mM][pP]");
             break;
     }
-    // The filter chosen last is offered first, as long as this dialog has one at that place.
-    QString selected = filters.value(lastFilterIndex_, filters.front());
-    const QString title = toQString(request.title);
-    const QString proposal = toQString(request.proposedName);
+    QFileDialog dialog(this, toQString(request.title), toQString(request.proposedName),
+                       filters.join(";;"));
+    // Blocks the main window only: the help dialog, which stays on top, remains usable.
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks before replacing a file, so the save dialog must not.
-    const QString path =
-        save ? QFileDialog::getSaveFileName(this, title, proposal, filters.join(";;"), &selected,
-                                            QFileDialog::DontConfirmOverwrite)
-             : QFileDialog::getOpenFileName(this, title, proposal, filters.join(";;"), &selected);
-    if (path.isEmpty()) return std::nullopt;
-    if (const auto index = filters.indexOf(selected); index >= 0)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    // The filter chosen last is offered first, as long as this dialog has one at that place.
+    dialog.selectNameFilter(filters.value(lastFilterIndex_, filters.front()));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    if (const auto index = filters.indexOf(dialog.selectedNameFilter()); index >= 0)
         lastFilterIndex_ = static_cast<int>(index);
-    return toUtf8(path);
+    return toUtf8(chosen.front());
 }
 
 void Window::setStatus(StatusField field, const std::string& text) {
@@ -337,6 +358,11 @@ void Window::showHelpDialog() { dialogs_.emplace_back(openHelpDialog()); }
 void Window::showAuthorDialog() { dialogs_.emplace_back(openAuthorDialog(*this, links_)); }
 
 void Window::closeEvent(QCloseEvent* event) {
+    // A question or file dialog of this window is still waiting for its answer.
+    if (!ending_ && QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
     if (ending_ || core_->closeRequest()) {
         event->accept();
         // The program ends with its main window, open information dialogs or not.

@@ -5,17 +5,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <set>
 
 #include "app/ids.h"
 #include "qt/canvas.h"
@@ -329,6 +333,131 @@ TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
             EXPECT_EQ(button->text(), QString::fromUtf8(b.text)) << b.id;
         }
     }
+}
+
+// A question of the main window blocks that window only: the help dialog, kept above the
+// others, must still close, or it would hide the question and leave nothing to click.
+TEST_F(WindowTest, HelpStaysUsableWhileTheWindowAsks) {
+    start();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QPointer<QWidget> help;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Infodialog" && w->isVisible()) help = w;
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+
+    bool helpClosed = false;
+    QString codeWhileAsking;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        // Through the window system, where modality is enforced.
+        auto* ok = help->findChild<QPushButton*>("ok");
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(help, ok->rect().center()));
+        helpClosed = QTest::qWaitFor([&] { return help.isNull() || !help->isVisible(); }, 1000);
+        const QPoint cell = window->canvas()->mapTo(window.get(), QPoint(170, 60));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, cell);
+        QTest::qWait(20);
+        codeWhileAsking = window->codeField()->text();
+        box->buttons().front()->click();
+    });
+    timer->start();
+    window->button(BtnEditingHelp)->click();  // "?": the editing help, a box of the main window
+
+    EXPECT_TRUE(helpClosed);
+    EXPECT_EQ(codeWhileAsking, "30h");  // the main window itself took no click meanwhile
+}
+
+// "*.*" shows every file, as it does where the texts come from, and letter case does not
+// hide an image or a picture.
+TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    using Names = std::set<std::string>;
+    const struct {
+        int command;
+        const char* filter;
+        Names shown;
+    } cases[] = {
+        {CmdLoadFile, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
+        {CmdLoadFile, "Alle Dateien (*.*)",
+         {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}},
+        {CmdSaveAs, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
+        {CmdPhoto, "Bitmapdateien (*.bmp)", {"bild.bmp", "BILD.BMP"}},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        Names shown;
+        QStringList offered;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer->stop();
+            timer->deleteLater();
+            auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; combo && i < combo->count(); ++i) offered << combo->itemText(i);
+            dialog->setDirectory(dir.path());
+            // As the user picks it from the list.
+            if (const int i = static_cast<int>(offered.indexOf(QString::fromUtf8(c.filter)));
+                i >= 0) {
+                combo->setCurrentIndex(i);
+                Q_EMIT combo->activated(i);
+            }
+            auto* view = dialog->findChild<QListView*>("listView");
+            const auto names = [&] {
+                Names n;
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < view->model()->rowCount(root); ++r)
+                    n.insert(view->model()->index(r, 0, root).data().toString().toStdString());
+                return n;
+            };
+            QTest::qWaitFor([&] { return names().size() >= c.shown.size(); }, 2000);
+            QTest::qWait(50);  // anything that should not be there has arrived too
+            shown = names();
+            dialog->reject();
+        });
+        timer->start();
+        window->core().command(c.command);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter))) << offered.join(" | ").toStdString();
+    }
+}
+
+// The proposal as it stands: the start directory and the set's name.
+TEST_F(WindowTest, PhotoUnderTheProposedName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    start("", Layout::Small, dir.path());
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start();
+    SeenBox seen;
+    answerNextBox("OK", &seen);
+    window->core().command(CmdPhoto);
+
+    const QString expected = QDir(dir.path()).filePath("Vorlage_ZG1.bmp");
+    EXPECT_EQ(seen.caption, "Zeichensatz wurde als BMP gespeichert:");
+    EXPECT_EQ(seen.text.toStdString(), expected.toStdString());
+    EXPECT_TRUE(QFile::exists(expected));
 }
 
 }  // namespace
