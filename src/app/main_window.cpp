@@ -51,7 +51,8 @@ void MainWindow::updateDisplayMenu() {
 
 void MainWindow::switchTemplate(std::string_view name) {
     // A set whose commit could not be written is not thrown away.
-    if (askSaveFirst(edit_, image_, desktop_, text::kQuestion) != SaveFirst::GoOn) return;
+    if (askSaveFirst(edit_, image_, desktop_, text::kQuestion, Leaving::Set) != SaveFirst::GoOn)
+        return;
     edit_.modified = false;
     loadTemplate(image_, name);
     desktop_.setStatus(StatusField::Name, image_.name);
@@ -155,7 +156,8 @@ void MainWindow::helpRequest() { desktop_.showHelpDialog(); }
 bool MainWindow::closeRequest() {
     // After Yes with a failed write the window stays, so the change can still be saved
     // under another name.
-    return askSaveFirst(edit_, image_, desktop_, text::kQuitQuestion) == SaveFirst::GoOn;
+    return askSaveFirst(edit_, image_, desktop_, text::kQuitQuestion, Leaving::Set) ==
+           SaveFirst::GoOn;
 }
 
 }  // namespace orb7

@@ -42,6 +42,8 @@ inline constexpr std::string_view kKindExtended = "erweiterter Zeichensatz 2K";
 
 // Editor
 inline constexpr std::string_view kSaveFirst = "Aktuelles Zeichen wurde geändert, erst speichern?";
+inline constexpr std::string_view kSaveUnwritten =
+    "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?";
 inline constexpr std::string_view kTemplateReadOnly =
     "In die Vorlage kann nicht geschrieben werden, bitte unter neuem Dateinamen speichern.";
 inline constexpr std::string_view kEditingHelp =

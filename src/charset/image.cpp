@@ -7,6 +7,7 @@ namespace orb7 {
 void clearImage(CharSetImage& image) {
     image.buffer.fill(0);
     image.size = 0;
+    image.unwritten = false;
 }
 
 std::uint32_t usedSize(const CharSetImage& image) {

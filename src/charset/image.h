@@ -24,6 +24,9 @@ struct CharSetImage {
     bool readOnly = false;
     bool extended = false;  // shown and edited with 14 rows
     std::string name;       // template name or full path (UTF-8)
+    // A commit went into the buffer but could not be written: the set holds work that
+    // exists nowhere else.
+    bool unwritten = false;
 };
 
 // Byte of pixel row `row` (0 to 13) of `code` (0 to 127) in the image.
@@ -35,6 +38,7 @@ constexpr std::size_t rowOffset(int code, int row) {
 // Rows that take part in display, comparison and saving for the kind of set.
 constexpr int activeRows(bool extended) { return extended ? kMaxRows : kNormalRows; }
 
+// Empties the buffer for a set that replaces the one held.
 void clearImage(CharSetImage& image);
 
 // 2048 when anything in the second kilobyte is set, else 1024.

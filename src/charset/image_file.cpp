@@ -60,6 +60,7 @@ WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::str
     if (path.empty() || !replaceFile(path, std::span(image.buffer.data(), image.size)))
         return WriteResult::Failed;
     image.name = path;
+    image.unwritten = false;
     desktop.setStatus(StatusField::Name, path);
     return WriteResult::Written;
 }

@@ -18,7 +18,8 @@ void checkSetSource(Desktop& desktop, int command) {
 
 void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
     // A set whose commit could not be written is not thrown away.
-    if (askSaveFirst(edit, image, desktop, text::kQuestion) != SaveFirst::GoOn) return;
+    if (askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Set) != SaveFirst::GoOn)
+        return;
     edit.modified = false;
     const auto path = desktop.openFileName(
         {std::string(text::kOpenSetTitle), FileFilter::BinaryOrAll, std::string()});

@@ -17,6 +17,7 @@ CommitResult writeElsewhere(CharSetImage& image, Desktop& desktop) {
         case WriteResult::Written:
             return CommitResult::Saved;
         case WriteResult::Failed:
+            image.unwritten = true;
             return CommitResult::Failed;
         default:
             return CommitResult::NotSaved;
@@ -40,6 +41,7 @@ CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop) {
     const std::string path = image.name;  // the writer renames the set as it goes
     if (writeImageFile(image, desktop, path, false) != WriteResult::Written) {
         showFailure(desktop, text::kWriteFailed);
+        image.unwritten = true;
         return CommitResult::Failed;
     }
     return CommitResult::Saved;

@@ -24,14 +24,15 @@ std::optional<int> hitOverview(Point p) {
 }
 
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
-                       std::string_view caption) {
+                       std::string_view caption, Leaving leaving) {
     // A click or button press not yet painted is part of the change the user would lose.
     applyPendingAction(state);
     updateChangeState(state, image, desktop);
-    if (!state.modified) return SaveFirst::GoOn;
-    const Answer answer =
-        desktop.messageBox({std::string(caption), std::string(text::kSaveFirst),
-                            Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
+    const bool unwritten = leaving == Leaving::Set && image.unwritten;
+    if (!state.modified && !unwritten) return SaveFirst::GoOn;
+    const auto question = state.modified ? text::kSaveFirst : text::kSaveUnwritten;
+    const Answer answer = desktop.messageBox({std::string(caption), std::string(question),
+                                              Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
     if (answer == Answer::Cancel) return SaveFirst::Cancel;
     if (answer == Answer::Yes && commit(state, image, desktop) == CommitResult::Failed)
         return SaveFirst::WriteFailed;

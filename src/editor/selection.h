@@ -24,10 +24,17 @@ enum class SaveFirst {
     WriteFailed,
 };
 
+// What the action that asks is about to drop.
+enum class Leaving {
+    Character,  // the current character: the set stays
+    Set,        // the whole set, and with it a commit that could not be written
+};
+
 // Asks whether to commit a modified character before it would be lost. A magnifier click
-// still waiting for its paint is applied first, so it counts as part of the change.
+// still waiting for its paint is applied first, so it counts as part of the change. Before
+// the set is left, a set whose last commit failed to reach its file is asked about too.
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
-                       std::string_view caption);
+                       std::string_view caption, Leaving leaving = Leaving::Character);
 
 // Makes `code` (0 to 127) the current character, asking first about a modified one.
 // Control codes are refused with the error box.

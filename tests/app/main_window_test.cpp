@@ -378,5 +378,78 @@ TEST_F(MainWindowTest, ASetWhoseWriteFailedIsNotReplaced) {
     }
 }
 
+// A commit whose write failed lives only in memory. Moving to another character keeps it
+// there, but whatever leaves the set asks first, even though the character itself shows no
+// change any more.
+TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
+    enum class Leave { Close, Template, File };
+    const struct {
+        const char* name;
+        Leave leave;
+        Answer answer;
+        bool fileWritableAgain;
+        bool goesOn;
+    } cases[] = {
+        {"close, cancel", Leave::Close, Answer::Cancel, false, false},
+        {"close, no", Leave::Close, Answer::No, false, true},
+        {"close, yes, still failing", Leave::Close, Answer::Yes, false, false},
+        {"close, yes, writable again", Leave::Close, Answer::Yes, true, true},
+        {"template, cancel", Leave::Template, Answer::Cancel, false, false},
+        {"template, no", Leave::Template, Answer::No, false, true},
+        {"file, cancel", Leave::File, Answer::Cancel, false, false},
+        {"file, yes, writable again", Leave::File, Answer::Yes, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = fileSetWithChange();
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        window().command(BtnCommit);
+        paintAll();
+        ASSERT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
+        ASSERT_FALSE(window().edit().modified);
+        // Another character: the set, and the commit in it, stay.
+        window().leftButton({90, 100});  // 11h
+        EXPECT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(window().edit().currentCode, 0x11);
+
+        if (c.fileWritableAgain) std::filesystem::remove(path);
+        desktop.messages.clear();
+        desktop.answers.push_back(c.answer);
+        if (c.leave == Leave::File) desktop.fileNames.push_back(std::nullopt);
+        bool closes = false;
+        switch (c.leave) {
+            case Leave::Close:
+                closes = window().closeRequest();
+                break;
+            case Leave::Template:
+                window().command(CmdTemplateExtended);
+                break;
+            case Leave::File:
+                window().command(CmdLoadFile);
+                break;
+        }
+
+        ASSERT_FALSE(desktop.messages.empty());
+        EXPECT_EQ(desktop.messages[0].caption,
+                  c.leave == Leave::Close ? "Beenden?" : "Anfrage");
+        EXPECT_EQ(desktop.messages[0].text,
+                  "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?");
+        const bool wentOn = c.leave == Leave::Close    ? closes
+                            : c.leave == Leave::Template ? window().image().name == "Vorlage_ZG2"
+                                                         : !desktop.openRequests.empty();
+        EXPECT_EQ(wentOn, c.goesOn);
+        if (!c.goesOn && c.leave != Leave::File) {
+            EXPECT_EQ(window().image().name, path);
+            EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);
+        }
+        if (c.fileWritableAgain)
+            EXPECT_EQ(readBytes(path)[rowOffset(0x30, 0)], 0xFF) << "the commit reached the file";
+        std::filesystem::remove_all(path);
+    }
+}
+
 }  // namespace
 }  // namespace orb7
