@@ -6,6 +6,7 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -81,6 +82,42 @@ bool writeInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
     return writeAndClose(file, bytes);
 }
 
+// What a replacement would lose of the file: other names of it and its owner.
+struct Identity {
+    bool shared = false;  // more than one name (hard links)
+    bool foreign = false;  // owned by another user or group than ours
+#if __has_include(<unistd.h>)
+    uid_t uid = 0;
+    gid_t gid = 0;
+#endif
+};
+
+Identity identityOf(const fs::path& target) {
+    Identity id;
+#if __has_include(<unistd.h>)
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return id;
+    id.shared = st.st_nlink > 1;
+    id.foreign = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+    id.uid = st.st_uid;
+    id.gid = st.st_gid;
+#else
+    (void)target;
+#endif
+    return id;
+}
+
+// Gives the copy the old file's owner; false where we may not.
+bool takeOwner(const fs::path& copy, const Identity& id) {
+#if __has_include(<unistd.h>)
+    return ::chown(copy.c_str(), id.uid, id.gid) == 0;
+#else
+    (void)copy;
+    (void)id;
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool pathExists(const fs::path& path) {
@@ -99,13 +136,23 @@ bool replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
     const bool hadFile = !ec && fs::exists(oldStatus);
     if (hadFile && (!fs::is_regular_file(oldStatus) || !mayWrite(target))) return false;
 
+    // A replacement would leave the file's other names with the old contents, or hand a set
+    // someone else owns to whoever saved it; such a file is written in place.
+    const Identity identity = hadFile ? identityOf(target) : Identity{};
+    if (identity.shared) return writeInPlace(target, bytes);
+
     fs::path temp;
     bool folderLocked = false;
     std::FILE* raw = createSibling(target, temp, folderLocked);
     if (!raw) return hadFile && folderLocked && writeInPlace(target, bytes);
 
     bool ok = writeAndClose(raw, bytes);
+    if (ok && identity.foreign && !takeOwner(temp, identity)) {
+        fs::remove(temp, ec);
+        return writeInPlace(target, bytes);
+    }
     if (ok && hadFile) {
+        // After the owner: a change of owner may clear the set-id bits.
         fs::permissions(temp, oldStatus.permissions(), fs::perm_options::replace, ec);
         ok = !ec;
     }

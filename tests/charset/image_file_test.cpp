@@ -258,6 +258,42 @@ TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
     }
 }
 
+// Replacing the file by a new one would keep the old contents under its other names and
+// give a set someone else owns to whoever saved it: such files keep their identity.
+TEST_F(ImageFileTest, AFileKeepsItsOtherNamesAndItsOwner) {
+    const std::vector<std::uint8_t> expected(image.buffer.begin(), image.buffer.begin() + image.size);
+    fs::permissions(dir.path(), fs::perms::all);
+
+    const auto linked = dir.file("linked.bin"), otherName = dir.file("other name.bin");
+    writeBytes(linked, pattern(1024));
+    fs::create_hard_link(linked, otherName);
+    ASSERT_EQ(writeImageFile(image, desktop, linked, false), WriteResult::Written);
+    EXPECT_EQ(readBytes(otherName), expected);
+    EXPECT_EQ(fs::hard_link_count(linked), 2u);
+
+    if (geteuid() != 0) GTEST_SKIP() << "the owner cases need root";
+    struct stat st {};
+    // Root takes over the owner; an ordinary user who may write the file but not own it
+    // writes it in place.
+    const auto root = dir.file("user's.bin");
+    writeBytes(root, pattern(1024));
+    ASSERT_EQ(chown(root.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(writeImageFile(image, desktop, root, false), WriteResult::Written);
+    ASSERT_EQ(stat(root.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(readBytes(root), expected);
+
+    const auto rootsFile = dir.file("root's.bin");
+    writeBytes(rootsFile, pattern(1024));
+    fs::permissions(rootsFile, fs::perms(0666));
+    EXPECT_EXIT(writeAsUser(image, rootsFile), ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(stat(rootsFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(readBytes(rootsFile), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+}
+
 // Overwriting in place cannot keep the old content, but the failure must still be reported.
 TEST_F(ImageFileTest, AFailingWriteInALockedFolderReturnsThree) {
     fs::permissions(dir.path(), fs::perms(0755));
