@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -220,6 +222,13 @@ Answer Window::messageBox(const MessageRequest& request) {
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(request.text).replace("\r\n", "\n").replace('\r', '\n'));
+    // A box as wide as its caption, with room for the title bar's buttons, so that the
+    // window manager need not cut the caption short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+        grid->addItem(new QSpacerItem(captionWidth + 120, 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 
     std::map<QAbstractButton*, Answer> answers;
     auto add = [&](Answer a, const char* label, QMessageBox::ButtonRole role) {
