@@ -34,8 +34,16 @@ SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
     const Answer answer = desktop.messageBox({std::string(caption), std::string(question),
                                               Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
     if (answer == Answer::Cancel) return SaveFirst::Cancel;
-    if (answer == Answer::Yes && commit(state, image, desktop) == CommitResult::Failed)
-        return SaveFirst::WriteFailed;
+    if (answer == Answer::Yes) {
+        switch (commit(state, image, desktop)) {
+            case CommitResult::Failed:
+                return SaveFirst::WriteFailed;
+            case CommitResult::NotSaved:  // a template whose new file name was not given
+                return SaveFirst::Cancel;
+            case CommitResult::Saved:
+                break;
+        }
+    }
     return SaveFirst::GoOn;
 }
 

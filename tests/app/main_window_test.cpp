@@ -451,5 +451,32 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
     }
 }
 
+// The same for a template whose commit found no file: Yes asks for a file name again, and
+// without one the program stays.
+TEST_F(MainWindowTest, AFailedCommitOnATemplateAsksForAFileBeforeClosing) {
+    start();
+    window().command(BtnSetAll);
+    paintAll();
+    desktop.fileNames.push_back(dir.file("missing/BM.bin"));
+    window().command(BtnCommit);
+    ASSERT_EQ(desktop.messageTexts().back(), "Schreiben nicht erfolgreich");
+
+    desktop.messages.clear();
+    desktop.answers.push_back(Answer::Yes);
+    desktop.fileNames.push_back(std::nullopt);
+    EXPECT_FALSE(window().closeRequest());
+    EXPECT_EQ(desktop.messageTexts(),
+              (std::vector<std::string>{
+                  "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?",
+                  "In die Vorlage kann nicht geschrieben werden, bitte unter neuem Dateinamen "
+                  "speichern."}));
+
+    const auto saved = dir.file("BM.bin");
+    desktop.answers.push_back(Answer::Yes);
+    desktop.fileNames.push_back(saved);
+    EXPECT_TRUE(window().closeRequest());
+    EXPECT_EQ(readBytes(saved)[rowOffset(0x30, 0)], 0xFF);
+}
+
 }  // namespace
 }  // namespace orb7
