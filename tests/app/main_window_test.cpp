@@ -445,8 +445,9 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
             EXPECT_EQ(window().image().name, path);
             EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);
         }
-        if (c.fileWritableAgain)
+        if (c.fileWritableAgain) {
             EXPECT_EQ(readBytes(path)[rowOffset(0x30, 0)], 0xFF) << "the commit reached the file";
+        }
         std::filesystem::remove_all(path);
     }
 }

@@ -423,7 +423,7 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
                     n.insert(view->model()->index(r, 0, root).data().toString().toStdString());
                 return n;
             };
-            QTest::qWaitFor([&] { return names().size() >= c.shown.size(); }, 2000);
+            (void)QTest::qWaitFor([&] { return names().size() >= c.shown.size(); }, 2000);
             QTest::qWait(50);  // anything that should not be there has arrived too
             shown = names();
             dialog->reject();
