@@ -36,7 +36,10 @@ CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop) {
     }
     image.size = usedSize(image);
     desktop.invalidate(kWholeWindow);
+    return saveSet(image, desktop);
+}
 
+CommitResult saveSet(CharSetImage& image, Desktop& desktop) {
     if (image.readOnly) return writeElsewhere(image, desktop);
     const std::string path = image.name;  // the writer renames the set as it goes
     if (writeImageFile(image, desktop, path, false) != WriteResult::Written) {

@@ -16,4 +16,7 @@ enum class CommitResult {
 // set to its file, or for a template to a file the user chooses. Failures are reported here.
 CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop);
 
+// Writes the set as it is in memory, as commit does after putting the character in.
+CommitResult saveSet(CharSetImage& image, Desktop& desktop);
+
 }  // namespace orb7

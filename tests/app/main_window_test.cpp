@@ -479,5 +479,53 @@ TEST_F(MainWindowTest, AFailedCommitOnATemplateAsksForAFileBeforeClosing) {
     EXPECT_EQ(readBytes(saved)[rowOffset(0x30, 0)], 0xFF);
 }
 
+// "Nein" to the current character drops its change only: the failed commit before it still
+// goes with the set, so the set is asked about next, and Yes writes it without that change.
+TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
+    const struct {
+        const char* name;
+        Answer setAnswer;
+        bool switched;
+    } cases[] = {
+        {"cancel", Answer::Cancel, false},
+        {"no", Answer::No, true},
+        {"yes", Answer::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = fileSetWithChange();  // 30h all set
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        window().command(BtnCommit);
+        paintAll();
+        window().leftButton({90, 100});  // 11h
+        window().command(BtnInvert);
+        paintAll();
+        ASSERT_TRUE(window().edit().modified);
+        std::filesystem::remove(path);  // writable again
+
+        desktop.messages.clear();
+        desktop.answers = {Answer::No, c.setAnswer};
+        window().command(CmdTemplateExtended);
+
+        EXPECT_EQ(desktop.messageTexts(),
+                  (std::vector<std::string>{
+                      "Aktuelles Zeichen wurde geändert, erst speichern?",
+                      "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?"}));
+        EXPECT_EQ(window().image().name == "Vorlage_ZG2", c.switched);
+        if (c.setAnswer == Answer::Yes) {
+            const auto bytes = readBytes(path);
+            ASSERT_EQ(bytes.size(), 1024u);
+            EXPECT_EQ(bytes[rowOffset(0x30, 0)], 0xFF);  // the commit that had failed
+            EXPECT_EQ(bytes[rowOffset(0x11, 0)], templateFile(kStandardTemplate)[rowOffset(0x11, 0)]);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+        std::filesystem::remove_all(path);
+    }
+}
+
 }  // namespace
 }  // namespace orb7
