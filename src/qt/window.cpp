@@ -281,21 +281,25 @@ QString dialogFilter(std::string_view shown, const char* patterns) {
 }  // namespace
 
 std::optional<std::string> Window::askFileName(const FileRequest& request, bool save) {
+    QStringList shown;  // as the dialog lists them
     QStringList filters;
-    const QString binary = dialogFilter(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
+    const auto add = [&](std::string_view text, const char* patterns) {
+        shown << toQString(text);
+        filters << dialogFilter(text, patterns);
+    };
     switch (request.filter) {
         case FileFilter::Binary:
-            filters << binary;
+            add(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
             break;
         case FileFilter::BinaryOrAll:
-            filters << binary << dialogFilter(text::kFilterAll, "*");
+            add(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
+            add(text::kFilterAll, "*");
             break;
         case FileFilter::Picture:
-            filters << dialogFilter(text::kFilterPicture, "*.bmp *.[bB][mM][pP]");
+            add(text::kFilterPicture, "*.bmp *.[bB][mM][pP]");
             break;
     }
-    QFileDialog dialog(this, toQString(request.title), toQString(request.proposedName),
-                       filters.join(";;"));
+    QFileDialog dialog(this, toQString(request.title), QString(), filters.join(";;"));
     // Blocks the main window only: the help dialog, which stays on top, remains usable.
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -305,10 +309,14 @@ std::optional<std::string> Window::askFileName(const FileRequest& request, bool 
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // The filter chosen last is offered first, as long as this dialog has one at that place.
     dialog.selectNameFilter(filters.value(lastFilterIndex_, filters.front()));
+    // After the filter: choosing one gives the typed name that filter's extension.
+    if (!request.proposedName.empty()) dialog.selectFile(toQString(request.proposedName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
-    if (const auto index = filters.indexOf(dialog.selectedNameFilter()); index >= 0)
+    // Qt names the chosen filter by its shown text or by the whole filter.
+    const QString filter = dialog.selectedNameFilter();
+    if (auto index = shown.indexOf(filter); index >= 0 || (index = filters.indexOf(filter)) >= 0)
         lastFilterIndex_ = static_cast<int>(index);
     return toUtf8(chosen.front());
 }

@@ -460,5 +460,66 @@ TEST_F(WindowTest, PhotoUnderTheProposedName) {
     EXPECT_TRUE(QFile::exists(expected));
 }
 
+// Whatever the dialog was asked with comes back as it was: the filter chosen last is offered
+// first by the next dialog, and a proposed name keeps its extension.
+TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString noExtension = dir.filePath("zeichensatz");
+    {
+        QFile f(noExtension);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, 0x18));
+    }
+    start();
+    // Opens a dialog through `open`, lets `look` see it, and leaves it by `leave`.
+    const auto withDialog = [](const std::function<void()>& open,
+                               const std::function<void(QFileDialog*)>& look) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, look] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer->stop();
+            timer->deleteLater();
+            look(dialog);
+        });
+        timer->start();
+        open();
+    };
+
+    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        const int all = combo->findText("Alle Dateien (*.*)");
+        ASSERT_GE(all, 0);
+        combo->setCurrentIndex(all);
+        Q_EMIT combo->activated(all);
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+        dialog->selectFile(noExtension);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    ASSERT_EQ(status(StatusField::Name), noExtension.toStdString());
+
+    QString offered;
+    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
+        offered = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        dialog->reject();
+    });
+    EXPECT_EQ(offered.toStdString(), "Alle Dateien (*.*)");
+
+    for (const char* name : {"d.txt", "B.BIN", "ohne"}) {
+        SCOPED_TRACE(name);
+        QString proposed;
+        const std::string path = QDir(dir.path()).filePath(name).toStdString();
+        withDialog([&] { (void)window->saveFileName({"Zeichensatz speichern unter",
+                                                     FileFilter::Binary, path}); },
+                   [&](QFileDialog* dialog) {
+                       proposed = dialog->selectedFiles().value(0);
+                       dialog->reject();
+                   });
+        EXPECT_EQ(proposed.toStdString(), path);
+    }
+}
+
 }  // namespace
 }  // namespace orb7::qt
