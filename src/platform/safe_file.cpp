@@ -57,29 +57,30 @@ bool mayWrite(const fs::path& target) {
 }
 
 // Writes, flushes and syncs, then closes the file in any case; false if any step failed.
-bool writeAndClose(std::FILE* file, std::span<const std::uint8_t> bytes) {
+// `cutToLength` shortens a file that was overwritten in place to the new contents.
+bool writeAndClose(std::FILE* file, std::span<const std::uint8_t> bytes, bool cutToLength = false) {
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
+#if __has_include(<unistd.h>)
+    if (cutToLength) ok = ok && ::ftruncate(::fileno(file), static_cast<off_t>(bytes.size())) == 0;
+#else
+    (void)cutToLength;
+#endif
     ok = ok && syncToDisk(file);
     return std::fclose(file) == 0 && ok;
 }
 
-// Without room beside the file for a copy, overwriting the file itself is the only way to
-// save; a failure here may leave it cut short, which the caller hears of.
+// Where the file itself must stay what it is, it is overwritten from its start and cut to
+// the new length afterwards: a set keeps its size, so the write needs no new room on the
+// disk and a failure leaves the old bytes beyond what was written.
 bool writeInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = std::fopen(target.c_str(), "r+b");  // never creates a file
-    if (!file) return false;
 #if __has_include(<unistd.h>)
-    if (::ftruncate(::fileno(file), 0) != 0) {
-        std::fclose(file);
-        return false;
-    }
+    std::FILE* file = std::fopen(target.c_str(), "r+b");  // never creates a file
 #else
-    std::fclose(file);
-    file = std::fopen(target.c_str(), "wb");
-    if (!file) return false;
+    std::FILE* file = std::fopen(target.c_str(), "wb");
 #endif
-    return writeAndClose(file, bytes);
+    if (!file) return false;
+    return writeAndClose(file, bytes, true);
 }
 
 // What a replacement would lose of the file: other names of it and its owner.

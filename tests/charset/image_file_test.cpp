@@ -240,11 +240,11 @@ TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
     };
     const Case cases[] = {
         {fs::perms(0666), 0, true},
-        {fs::perms(0644), 3, false},
+        {fs::perms(0444), 3, false},
     };
     for (const auto& c : cases) {
         TempDir folder;
-        fs::permissions(folder.path(), fs::perms(0755));
+        fs::permissions(folder.path(), fs::perms(0555));
         const auto path = folder.file("shared.bin");
         writeBytes(path, pattern(1024));
         fs::permissions(path, c.filePerms);
@@ -255,6 +255,7 @@ TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
         EXPECT_EQ(fs::status(path).permissions(), c.filePerms);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
                   1);
+        fs::permissions(folder.path(), fs::perms::owner_all);  // so that it can be removed
     }
 }
 
@@ -294,13 +295,19 @@ TEST_F(ImageFileTest, AFileKeepsItsOtherNamesAndItsOwner) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
 
-// Overwriting in place cannot keep the old content, but the failure must still be reported.
+// Overwritten in place, a file is cut to its new length only after the whole write: a full
+// disk leaves it its old length and the bytes not yet reached, and the failure is reported.
 TEST_F(ImageFileTest, AFailingWriteInALockedFolderReturnsThree) {
-    fs::permissions(dir.path(), fs::perms(0755));
     const auto path = dir.file("shared.bin");
     writeBytes(path, pattern(1024));
     fs::permissions(path, fs::perms(0666));
+    fs::permissions(dir.path(), fs::perms(0555));
     EXPECT_EXIT(writeAsUser(image, path, true), ::testing::ExitedWithCode(3), "");
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    const auto bytes = readBytes(path);
+    ASSERT_EQ(bytes.size(), 1024u);
+    const auto old = pattern(1024);
+    EXPECT_TRUE(std::equal(bytes.begin() + 100, bytes.end(), old.begin() + 100));
 }
 
 // A file system that fills up during the write: the old file must survive and the caller
