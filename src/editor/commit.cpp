@@ -17,11 +17,18 @@ CommitResult writeElsewhere(CharSetImage& image, Desktop& desktop) {
         case WriteResult::Written:
             return CommitResult::Saved;
         case WriteResult::Failed:
-            image.unwritten = true;
             return CommitResult::Failed;
         default:
             return CommitResult::NotSaved;
     }
+}
+
+CommitResult writeOwnFile(CharSetImage& image, Desktop& desktop) {
+    const std::string path = image.name;  // the writer renames the set as it goes
+    if (writeImageFile(image, desktop, path, false) == WriteResult::Written)
+        return CommitResult::Saved;
+    showFailure(desktop, text::kWriteFailed);
+    return CommitResult::Failed;
 }
 
 }  // namespace
@@ -40,14 +47,11 @@ CommitResult commit(EditState& state, CharSetImage& image, Desktop& desktop) {
 }
 
 CommitResult saveSet(CharSetImage& image, Desktop& desktop) {
-    if (image.readOnly) return writeElsewhere(image, desktop);
-    const std::string path = image.name;  // the writer renames the set as it goes
-    if (writeImageFile(image, desktop, path, false) != WriteResult::Written) {
-        showFailure(desktop, text::kWriteFailed);
-        image.unwritten = true;
-        return CommitResult::Failed;
-    }
-    return CommitResult::Saved;
+    const CommitResult result =
+        image.readOnly ? writeElsewhere(image, desktop) : writeOwnFile(image, desktop);
+    // What was committed now exists in memory only, until a later write succeeds.
+    if (result == CommitResult::Failed) image.unwritten = true;
+    return result;
 }
 
 }  // namespace orb7

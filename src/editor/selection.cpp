@@ -65,7 +65,9 @@ SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
 }
 
 void selectCode(EditState& state, CharSetImage& image, Desktop& desktop, int code) {
-    if (askSaveFirst(state, image, desktop, text::kQuestion) == SaveFirst::Cancel) return;
+    if (askSaveFirst(state, image, desktop, text::kQuestion, Leaving::Character) ==
+        SaveFirst::Cancel)
+        return;
     // After a failed write the character is still committed in memory, so moving on loses
     // nothing.
     state.modified = false;

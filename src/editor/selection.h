@@ -34,7 +34,7 @@ enum class Leaving {
 // still waiting for its paint is applied first, so it counts as part of the change. Before
 // the set is left, a set whose last commit failed to reach its file is asked about too.
 SaveFirst askSaveFirst(EditState& state, CharSetImage& image, Desktop& desktop,
-                       std::string_view caption, Leaving leaving = Leaving::Character);
+                       std::string_view caption, Leaving leaving);
 
 // Makes `code` (0 to 127) the current character, asking first about a modified one.
 // Control codes are refused with the error box.

@@ -208,7 +208,7 @@ TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
         desktop.messages.clear();
         desktop.answers = {c.answer};
 
-        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuitQuestion), c.result);
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuitQuestion, Leaving::Character), c.result);
 
         ASSERT_FALSE(desktop.messages.empty());
         EXPECT_EQ(desktop.messages[0].caption, text::kQuitQuestion);
@@ -235,7 +235,7 @@ TEST_F(SelectCodeTest, NothingIsAskedWithoutAChangeToKeep) {
         const auto before = imageBytes(image);
         desktop.messages.clear();
 
-        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion), SaveFirst::GoOn);
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Character), SaveFirst::GoOn);
         EXPECT_TRUE(desktop.messages.empty());
 
         selectCode(edit, image, desktop, 0x42);
