@@ -527,5 +527,73 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
     }
 }
 
+// Once the set is written after all, or replaced by another, nothing is left to ask about;
+// a load refused for its size keeps the set, and the question with it.
+TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> then;
+        bool stillAsks;
+    } cases[] = {
+        {"saved under another name",
+         [this](const std::string&) {
+             desktop.fileNames.push_back(dir.file("good.bin"));
+             window().command(CmdSaveAs);
+         },
+         false},
+        {"a later commit reaches the file",
+         [this](const std::string& path) {
+             std::filesystem::remove(path);
+             window().command(BtnInvert);
+             paintAll();
+             window().command(BtnCommit);
+         },
+         false},
+        {"another template",
+         [this](const std::string&) {
+             desktop.answers.push_back(Answer::No);
+             window().command(CmdTemplateExtended);
+         },
+         false},
+        {"another file",
+         [this](const std::string&) {
+             desktop.answers.push_back(Answer::No);
+             const auto other = dir.file("other.bin");
+             writeBytes(other, templateFile(kStandardTemplate));
+             desktop.fileNames.push_back(other);
+             window().command(CmdLoadFile);
+         },
+         false},
+        {"a file of the wrong size",
+         [this](const std::string&) {
+             desktop.answers.push_back(Answer::No);
+             const auto wrong = dir.file("wrong.bin");
+             writeBytes(wrong, std::vector<std::uint8_t>(500, 1));
+             desktop.fileNames.push_back(wrong);
+             window().command(CmdLoadFile);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop{};
+        start();
+        const auto path = fileSetWithChange();
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        window().command(BtnCommit);
+        paintAll();
+        ASSERT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
+
+        c.then(path);
+        paintAll();
+        desktop.messages.clear();
+        if (c.stillAsks) desktop.answers.push_back(Answer::Cancel);
+        EXPECT_EQ(window().closeRequest(), !c.stillAsks);
+        EXPECT_EQ(desktop.messages.empty(), !c.stillAsks) << desktop.messageTexts().size();
+        std::filesystem::remove_all(path);
+    }
+}
+
 }  // namespace
 }  // namespace orb7
