@@ -90,9 +90,6 @@ class CheckingSurface final : public orb7::Surface {
   public:
     void fillRect(const orb7::Rect& rect, orb7::Rgb) override { check(rect); }
     void outlineRect(const orb7::Rect& rect, orb7::Rgb, orb7::Rgb) override { check(rect); }
-    void polyline(std::span<const orb7::Point> points, orb7::Rgb) override {
-        for (const orb7::Point& p : points) check({p.x, p.y, p.x + 1, p.y + 1});
-    }
 
   private:
     static void check(const orb7::Rect& rect) {

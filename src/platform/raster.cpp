@@ -1,7 +1,6 @@
 #include "platform/raster.h"
 
 #include <algorithm>
-#include <cassert>
 #include <fstream>
 
 namespace orb7 {
@@ -46,14 +45,6 @@ void Raster::outlineRect(const Rect& rect, Rgb outline, Rgb interior) {
     fillRect({rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, outline);
     fillRect({rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, outline);
     fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, interior);
-}
-
-void Raster::polyline(std::span<const Point> points, Rgb colour) {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        assert(points[i - 1].x == points[i].x || points[i - 1].y == points[i].y);
-        fillRect(segmentPixels(points[i - 1], points[i]), colour);
-    }
-    if (points.size() == 1) fillRect(segmentPixels(points[0], points[0]), colour);
 }
 
 bool Raster::writePpm(const std::filesystem::path& path) const {

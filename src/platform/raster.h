@@ -25,7 +25,6 @@ class Raster : public Surface {
 
     void fillRect(const Rect& rect, Rgb colour) override;
     void outlineRect(const Rect& rect, Rgb outline, Rgb interior) override;
-    void polyline(std::span<const Point> points, Rgb colour) override;
 
     // Binary PPM (P6), for looking at what a failing test painted.
     bool writePpm(const std::filesystem::path& path) const;

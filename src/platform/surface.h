@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <span>
 
 #include "platform/geometry.h"
@@ -19,13 +20,22 @@ class Surface {
     virtual void outlineRect(const Rect& rect, Rgb outline, Rgb interior) = 0;
 
     // Lights every pixel of each segment between consecutive points, both ends included.
-    // Segments are horizontal or vertical; a single point lights that pixel.
-    virtual void polyline(std::span<const Point> points, Rgb colour) = 0;
-};
+    // Segments are horizontal or vertical; a single point lights that pixel. Drawn as
+    // 1-pixel rectangles, which stay one logical pixel wide on a scaled screen, where a pen
+    // would be one device pixel.
+    void polyline(std::span<const Point> points, Rgb colour) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            assert(points[i - 1].x == points[i].x || points[i - 1].y == points[i].y);
+            fillRect(segmentPixels(points[i - 1], points[i]), colour);
+        }
+        if (points.size() == 1) fillRect(segmentPixels(points[0], points[0]), colour);
+    }
 
-// The pixels of the horizontal or vertical segment from `a` to `b`, both ends included.
-constexpr Rect segmentPixels(Point a, Point b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
-}
+  private:
+    static constexpr Rect segmentPixels(Point a, Point b) {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+                std::max(a.y, b.y) + 1};
+    }
+};
 
 }  // namespace orb7

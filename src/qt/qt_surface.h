@@ -13,7 +13,6 @@ class QtSurface final : public Surface {
 
     void fillRect(const Rect& rect, Rgb colour) override;
     void outlineRect(const Rect& rect, Rgb outline, Rgb interior) override;
-    void polyline(std::span<const Point> points, Rgb colour) override;
 
   private:
     QPainter& painter_;
