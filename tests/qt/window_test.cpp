@@ -32,15 +32,24 @@ struct SeenBox {
     QString text;
 };
 
-// Answers the next message box, once it is up, by clicking the button with `label`.
-void answerNextBox(const QString& label, SeenBox* seen) {
+// Hands the next modal dialog of type T, once it is up, to `handle`.
+template <typename T>
+void onNextModal(std::function<void(T*)> handle) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, label, seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) return;
         timer->stop();
         timer->deleteLater();
+        handle(dialog);
+    });
+    timer->start();
+}
+
+// Answers the next message box by clicking the button with `label`.
+void answerNextBox(const QString& label, SeenBox* seen) {
+    onNextModal<QMessageBox>([label, seen](QMessageBox* box) {
         if (seen) *seen = {box->windowTitle(), box->text()};
         for (QAbstractButton* b : box->buttons())
             if (b->text() == label) {
@@ -50,24 +59,16 @@ void answerNextBox(const QString& label, SeenBox* seen) {
         ADD_FAILURE() << "no button " << label.toStdString();
         box->reject();
     });
-    timer->start();
 }
 
-// Answers the next file dialog, once it is up, with `path`.
+// Answers the next file dialog with `path`.
 void answerNextFileDialog(const QString& path) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
+    onNextModal<QFileDialog>([path](QFileDialog* dialog) {
         // selectFile leaves a focused name field as it stands, as if the user were typing.
         if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    timer->start();
 }
 
 class WindowTest : public ::testing::Test {
@@ -348,13 +349,7 @@ TEST_F(WindowTest, HelpStaysUsableWhileTheWindowAsks) {
 
     bool helpClosed = false;
     QString codeWhileAsking;
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        timer->stop();
-        timer->deleteLater();
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
         // Through the window system, where modality is enforced.
         auto* ok = help->findChild<QPushButton*>("ok");
         QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
@@ -366,7 +361,6 @@ TEST_F(WindowTest, HelpStaysUsableWhileTheWindowAsks) {
         codeWhileAsking = window->codeField()->text();
         box->buttons().front()->click();
     });
-    timer->start();
     window->button(BtnEditingHelp)->click();  // "?": the editing help, a box of the main window
 
     EXPECT_TRUE(helpClosed);
@@ -399,13 +393,7 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         SCOPED_TRACE(c.filter);
         Names shown;
         QStringList offered;
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            timer->stop();
-            timer->deleteLater();
+        onNextModal<QFileDialog>([&](QFileDialog* dialog) {
             auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
             for (int i = 0; combo && i < combo->count(); ++i) offered << combo->itemText(i);
             dialog->setDirectory(dir.path());
@@ -428,7 +416,6 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
             shown = names();
             dialog->reject();
         });
-        timer->start();
         window->core().command(c.command);
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter))) << offered.join(" | ").toStdString();
@@ -440,16 +427,9 @@ TEST_F(WindowTest, PhotoUnderTheProposedName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     start("", Layout::Small, dir.path());
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
+    onNextModal<QFileDialog>([](QFileDialog* dialog) {  // the proposal as it stands
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    timer->start();
     SeenBox seen;
     answerNextBox("OK", &seen);
     window->core().command(CmdPhoto);
@@ -472,19 +452,10 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
         f.write(QByteArray(1024, 0x18));
     }
     start();
-    // Opens a dialog through `open`, lets `look` see it, and leaves it by `leave`.
+    // Opens a dialog through `open` and lets `look` handle it.
     const auto withDialog = [](const std::function<void()>& open,
                                const std::function<void(QFileDialog*)>& look) {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, look] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            timer->stop();
-            timer->deleteLater();
-            look(dialog);
-        });
-        timer->start();
+        onNextModal<QFileDialog>(look);
         open();
     };
 
@@ -519,6 +490,27 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
                    });
         EXPECT_EQ(proposed.toStdString(), path);
     }
+}
+
+// While the window waits for an answer it cannot be closed under its question, and the
+// question is wide enough that no window manager has to cut its caption short.
+TEST_F(WindowTest, AQuestionHoldsItsWindowAndShowsItsWholeCaption) {
+    start();
+    const QString caption = "Zeichensatz wurde als BMP gespeichert:";
+    bool stayed = false;
+    int width = 0;
+    onNextModal<QMessageBox>([&](QMessageBox* box) {
+        window->close();
+        QTest::qWait(20);
+        stayed = window->isVisible();
+        width = box->width();
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(window->messageBox({caption.toStdString(), "x", Buttons::Ok, Answer::Ok,
+                                  Owner::MainWindow}),
+              Answer::Ok);
+    EXPECT_TRUE(stayed);
+    EXPECT_GE(width, QFontMetrics(window->font()).horizontalAdvance(caption) + 100);
 }
 
 }  // namespace
