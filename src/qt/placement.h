@@ -3,12 +3,12 @@
 #include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
-#include <QString>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 #include "qt/qt_text.h"
