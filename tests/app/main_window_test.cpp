@@ -52,6 +52,18 @@ class MainWindowTest : public ::testing::Test {
         EXPECT_TRUE(window().edit().modified);
         return path;
     }
+    // The same, committed while the set's file could not be written: the change of 30h is
+    // in memory only.
+    std::string fileSetWithFailedCommit() {
+        const auto path = fileSetWithChange();
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        desktop.messages.clear();
+        window().command(BtnCommit);
+        paintAll();
+        EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
+        return path;
+    }
 
     TempDir dir;
     FakeDesktop desktop;
@@ -403,12 +415,7 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop{};
         start();
-        const auto path = fileSetWithChange();
-        std::filesystem::remove(path);
-        std::filesystem::create_directory(path);
-        window().command(BtnCommit);
-        paintAll();
-        ASSERT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
+        const auto path = fileSetWithFailedCommit();
         ASSERT_FALSE(window().edit().modified);
         // Another character: the set, and the commit in it, stay.
         window().leftButton({90, 100});  // 11h
@@ -495,11 +502,7 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop{};
         start();
-        const auto path = fileSetWithChange();  // 30h all set
-        std::filesystem::remove(path);
-        std::filesystem::create_directory(path);
-        window().command(BtnCommit);
-        paintAll();
+        const auto path = fileSetWithFailedCommit();  // 30h all set
         window().leftButton({90, 100});  // 11h
         window().command(BtnInvert);
         paintAll();
@@ -578,12 +581,7 @@ TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop{};
         start();
-        const auto path = fileSetWithChange();
-        std::filesystem::remove(path);
-        std::filesystem::create_directory(path);
-        window().command(BtnCommit);
-        paintAll();
-        ASSERT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
+        const auto path = fileSetWithFailedCommit();
 
         c.then(path);
         paintAll();
