@@ -47,6 +47,25 @@ QFont layoutFont(Layout layout) {
     return font;
 }
 
+// A black frame drawn as the canvas draws, with filled 1-pixel rectangles: on a screen
+// scaled by a fraction it then meets the painted overview without a seam, where a pen's
+// line would round to other device pixels.
+class BlackFrame final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect r = rect();
+        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1),
+                                  QRect(r.left(), r.bottom(), r.width(), 1),
+                                  QRect(r.left(), r.top(), 1, r.height()),
+                                  QRect(r.right(), r.top(), 1, r.height())})
+            painter.fillRect(edge, Qt::black);
+    }
+};
+
 // Static text as the layouts were drawn for: from the top left of its box, not centred.
 QLabel* staticText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -121,16 +140,10 @@ void Window::buildControls(Layout layout) {
                 w = line;
                 break;
             }
-            case ControlKind::Frame: {
-                auto* frame = new QFrame(canvas_);
-                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-                frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-                QPalette p = frame->palette();
-                p.setColor(QPalette::WindowText, Qt::black);
-                frame->setPalette(p);
-                w = frame;
+            case ControlKind::Frame:
+                w = new BlackFrame(canvas_);
+                w->setAttribute(Qt::WA_TransparentForMouseEvents);
                 break;
-            }
             case ControlKind::Label:
                 w = staticText(toQString(c.text), canvas_);
                 break;
