@@ -4,9 +4,6 @@ namespace orb7 {
 
 // Command and control ids; the numbers are fixed.
 enum Id : int {
-    IdMenu = 200,
-    IdStatusBar = 200,
-
     CmdInfo = 2001,
     CmdQuit = 1010,
     CmdBlackWhite = 3001,

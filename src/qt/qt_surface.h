@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
+#include "platform/raster.h"
 #include "platform/surface.h"
 
 namespace orb7::qt {
@@ -17,5 +19,8 @@ class QtSurface final : public Surface {
   private:
     QPainter& painter_;
 };
+
+// The pixels of a Qt image as the core holds them.
+Raster toRaster(const QImage& image);
 
 }  // namespace orb7::qt

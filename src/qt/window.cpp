@@ -28,6 +28,7 @@
 #include "qt/canvas.h"
 #include "qt/info_dialogs.h"
 #include "qt/placement.h"
+#include "qt/qt_surface.h"
 #include "qt/qt_text.h"
 #include "screen/regions.h"
 
@@ -284,33 +285,37 @@ std::optional<std::string> Window::saveFileName(const FileRequest& request) {
 
 namespace {
 
-// A filter as the dialog shows it, followed by the patterns it really applies: the shown
-// texts are Windows' own, where "*.*" means every file and letter case does not count. The
-// save dialog takes the first pattern's suffix for the typed name, so it must be plain.
-QString dialogFilter(std::string_view shown, const char* patterns) {
-    return toQString(shown) + " (" + QString::fromLatin1(patterns) + ")";
-}
+// A filter as the dialog shows it and the patterns it really applies: the shown texts are
+// Windows' own, where "*.*" means every file and letter case does not count. The save dialog
+// takes the first pattern's suffix for the typed name, so that one must be plain.
+struct DialogFilter {
+    std::string_view shown;
+    const char* patterns;
+};
+constexpr DialogFilter kBinaryFiles{text::kFilterBinary, "*.bin *.[bB][iI][nN]"};
+constexpr DialogFilter kAllFiles{text::kFilterAll, "*"};
+constexpr DialogFilter kPictureFiles{text::kFilterPicture, "*.bmp *.[bB][mM][pP]"};
 
 }  // namespace
 
 std::optional<std::string> Window::askFileName(const FileRequest& request, bool save) {
-    QStringList shown;  // as the dialog lists them
-    QStringList filters;
-    const auto add = [&](std::string_view text, const char* patterns) {
-        shown << toQString(text);
-        filters << dialogFilter(text, patterns);
-    };
+    std::vector<DialogFilter> offered;
     switch (request.filter) {
         case FileFilter::Binary:
-            add(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
+            offered = {kBinaryFiles};
             break;
         case FileFilter::BinaryOrAll:
-            add(text::kFilterBinary, "*.bin *.[bB][iI][nN]");
-            add(text::kFilterAll, "*");
+            offered = {kBinaryFiles, kAllFiles};
             break;
         case FileFilter::Picture:
-            add(text::kFilterPicture, "*.bmp *.[bB][mM][pP]");
+            offered = {kPictureFiles};
             break;
+    }
+    QStringList shown;  // as the dialog lists them
+    QStringList filters;
+    for (const DialogFilter& f : offered) {
+        shown << toQString(f.shown);
+        filters << shown.back() + " (" + QString::fromLatin1(f.patterns) + ")";
     }
     QFileDialog dialog(this, toQString(request.title), QString(), filters.join(";;"));
     // Blocks the main window only: the help dialog, which stays on top, remains usable.
@@ -362,16 +367,7 @@ std::optional<Raster> Window::captureClient(const Rect& rect) {
         canvas_->render(&painter, QPoint(0, 0), QRegion(toQRect(rect)),
                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    Raster raster(rect.width(), rect.height());
-    for (int y = 0; y < rect.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < rect.width(); ++x)
-            raster.setPixel(x, y,
-                            {static_cast<std::uint8_t>(qRed(line[x])),
-                             static_cast<std::uint8_t>(qGreen(line[x])),
-                             static_cast<std::uint8_t>(qBlue(line[x]))});
-    }
-    return raster;
+    return toRaster(image);
 }
 
 void Window::openUrl(const std::string& url) {

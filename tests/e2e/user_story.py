@@ -258,37 +258,38 @@ class Session:
             raise Failure(f"client area starts {self.origin[0]} pixels right of the window")
 
     # --- reading the screen --------------------------------------------------------------
+    @staticmethod
+    def read_rows(shot, rows, samples, what):
+        """Rows of 8 dots, bit 7 leftmost; `samples(row, dot)` gives the screen pixels of one
+        dot, which must all agree."""
+        glyph = []
+        for r in range(rows):
+            value = 0
+            for j in range(8):
+                lit = {shot.lit(x, y, what) for x, y in samples(r, j)}
+                if len(lit) != 1:
+                    raise Failure(f"{what}: dot {j} of row {r} is partly lit")
+                value |= (0x80 >> j) if lit.pop() else 0
+            glyph.append(value)
+        return glyph
+
     @classmethod
     def overview_glyph(cls, shot, code, rows=14):
         x0, y0 = cell_origin(code)
         # The frame's bottom line runs through the lower half of row 13.
         frame = cls.frame_pixels(code)
-        glyph = []
-        for r in range(rows):
-            value = 0
-            for j in range(8):
-                block = {(x0 + 2 + 2 * j + dx, y0 + 2 * r + dy) for dx in (0, 1) for dy in (0, 1)}
-                lit = {shot.lit(x, y, f"overview {code:02X}h") for x, y in block - frame}
-                if len(lit) != 1:
-                    raise Failure(f"dot {j} of row {r} of {code:02X}h is half lit")
-                value |= (0x80 >> j) if lit.pop() else 0
-            glyph.append(value)
-        return glyph
 
-    @staticmethod
-    def magnifier_rows(shot, rows=14):
-        glyph = []
-        for i in range(rows):
-            value = 0
-            for j in range(8):
-                left, top = 450 + 20 * j, 40 + 20 * i
-                lit = {shot.lit(x, y, "magnifier") for x in (left, left + 9, left + 18)
-                       for y in (top, top + 9, top + 18)}
-                if len(lit) != 1:
-                    raise Failure(f"magnifier square ({j}, {i}) is partly lit")
-                value |= (0x80 >> j) if lit.pop() else 0
-            glyph.append(value)
-        return glyph
+        def block(r, j):
+            dots = {(x0 + 2 + 2 * j + dx, y0 + 2 * r + dy) for dx in (0, 1) for dy in (0, 1)}
+            return dots - frame
+        return cls.read_rows(shot, rows, block, f"overview {code:02X}h")
+
+    @classmethod
+    def magnifier_rows(cls, shot, rows=14):
+        def square(i, j):
+            left, top = 450 + 20 * j, 40 + 20 * i
+            return {(x, y) for x in (left, left + 9, left + 18) for y in (top, top + 9, top + 18)}
+        return cls.read_rows(shot, rows, square, "magnifier")
 
     @staticmethod
     def preview_rows(shot, rows=14):

@@ -17,19 +17,8 @@ namespace orb7 {
 namespace {
 
 using namespace test;
+using qt::toRaster;
 using Draw = std::function<void(Surface&)>;
-
-Raster toRaster(const QImage& image) {
-    Raster r(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            r.setPixel(x, y,
-                       {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-                        static_cast<std::uint8_t>(qBlue(p))});
-        }
-    return r;
-}
 
 // Draws through QtSurface onto a grey image clipped to `clip`, as the canvas does on the
 // region being repainted. Drawing must leave the painter's pen, brush and clip as it found
