@@ -22,3 +22,9 @@ ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
+# scripts/package: the Debian build (the build dependencies in debian/control beyond the ones
+# above). scripts/test-package: lintian, the AppStream and desktop-entry validators, and
+# mmdebstrap for the fresh Debian root of the install test (Xvfb runs inside that root).
+ORB7_PACKAGE_BUILD_PACKAGES=(debhelper dpkg-dev libpng-dev zlib1g-dev)
+ORB7_PACKAGE_TEST_PACKAGES=(lintian appstream desktop-file-utils python3 mmdebstrap
+                            debian-archive-keyring util-linux)

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     // goes to a folder that is removed at exit.
     const QTemporaryDir settings;
     if (settings.isValid()) orb7::qt::keepSettingsIn(settings.path());
-    QGuiApplication::setDesktopFileName("orb7zg");
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORB7_APP_ID));
     QApplication::setWindowIcon(orb7::qt::programIcon(64));  // the dialogs' too
     orb7::qt::installGermanTranslations(app);
     // Qt has taken its own options out of argv by now.
