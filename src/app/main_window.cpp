@@ -1,15 +1,16 @@
 #include "app/main_window.h"
 
 #include "app/ids.h"
-#include "app/texts.h"
-#include "charset/set_files.h"
+#include "app/paint_handler.h"
+#include "app/set_commands.h"
 #include "charset/templates.h"
 #include "editor/commit.h"
 #include "editor/editing.h"
 #include "editor/selection.h"
 #include "photo/photo.h"
-#include "screen/paint.h"
+#include "screen/hit_test.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 
@@ -30,8 +31,8 @@ MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::strin
 }
 
 void MainWindow::open() {
-    desktop_.enableControl(BtnCommit, false);
-    desktop_.enableControl(BtnUndo, false);
+    desktop_.enableControl(Control::CommitButton, false);
+    desktop_.enableControl(Control::UndoButton, false);
     loadTemplate(image_, startTemplate_);
     desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
     desktop_.setStatus(StatusField::Name, image_.name);
@@ -148,7 +149,7 @@ void MainWindow::rightButton(Point p) {
 }
 
 void MainWindow::paint(Surface& surface, const Rect& clip) {
-    orb7::paint(surface, clip, {image_, edit_, mode_}, desktop_);
+    handlePaint(surface, clip, image_, edit_, mode_, desktop_);
 }
 
 void MainWindow::helpRequest() { desktop_.showHelpDialog(); }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/texts.h"
-#include "platform/mul_div.h"
-#include "screen/layout.h"
+#include "screen/hit_test.h"
+#include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
@@ -27,12 +27,6 @@ void changeRows(EditState& state, const CharSetImage& image, Desktop& desktop, F
 }
 
 }  // namespace
-
-std::optional<Square> hitMagnifier(Point p) {
-    if (p.x < 451 || p.x > 608 || p.y < 40 || p.y > 310) return std::nullopt;
-    // Within these bounds the rounding stays inside columns 0-7 and rows 0-13.
-    return Square{mulDiv(p.x - 460, 1, kSquarePitch), mulDiv(p.y - 48, 1, kSquarePitch)};
-}
 
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action) {

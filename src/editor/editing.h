@@ -1,21 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "charset/image.h"
 #include "editor/edit_state.h"
 #include "platform/desktop.h"
 
 namespace orb7 {
-
-struct Square {
-    int column = 0;  // 0 to 7, 0 leftmost
-    int row = 0;     // 0 to 13
-    friend bool operator==(const Square&, const Square&) = default;
-};
-
-// The magnifier square under a point, or nothing.
-std::optional<Square> hitMagnifier(Point p);
 
 // Records a pending set or clear for the next paint; an earlier pending click is applied
 // first so that no click is lost.

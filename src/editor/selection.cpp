@@ -1,26 +1,15 @@
 #include "editor/selection.h"
 
-#include <algorithm>
-
-#include "app/messages.h"
-#include "app/texts.h"
 #include "editor/commit.h"
-#include "platform/mul_div.h"
-#include "screen/layout.h"
+#include "screen/regions.h"
+#include "texts/messages.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 
 bool isControlCode(int code) {
     return (code >= 0x00 && code <= 0x04) || (code >= 0x20 && code <= 0x24) || code == 0x5F ||
            code == 0x7F;
-}
-
-std::optional<int> hitOverview(Point p) {
-    if (p.x < 55 || p.x > 382 || p.y < 40 || p.y > 300) return std::nullopt;
-    // The margins round to one cell beyond the grid; they belong to the outer cells.
-    const int column = std::clamp(mulDiv(p.x - 70, 1, kCellPitchX), 0, kCellsPerRow - 1);
-    const int row = std::clamp(mulDiv(p.y - 60, 1, kCellPitchY), 0, kCodeCount / kCellsPerRow - 1);
-    return row * kCellsPerRow + column;
 }
 
 namespace {

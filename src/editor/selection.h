@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "charset/image.h"
@@ -11,9 +10,6 @@ namespace orb7 {
 
 // Codes that cannot be edited: 00h to 04h, 20h to 24h, 5Fh, 7Fh.
 bool isControlCode(int code);
-
-// The code under a point of the overview, or nothing.
-std::optional<int> hitOverview(Point p);
 
 enum class SaveFirst {
     GoOn,

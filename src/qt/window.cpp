@@ -24,13 +24,13 @@
 
 #include "app/ids.h"
 #include "app/layouts.h"
-#include "app/texts.h"
 #include "qt/canvas.h"
 #include "qt/info_dialogs.h"
 #include "qt/placement.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7::qt {
 namespace {
@@ -59,10 +59,9 @@ class BlackFrame final : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect r = rect();
-        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1),
-                                  QRect(r.left(), r.bottom(), r.width(), 1),
-                                  QRect(r.left(), r.top(), 1, r.height()),
-                                  QRect(r.right(), r.top(), 1, r.height())})
+        for (const QRect& edge :
+             {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
             painter.fillRect(edge, Qt::black);
     }
 };
@@ -347,8 +346,8 @@ void Window::checkMenuItem(int id, bool checked) {
     if (QAction* a = action(id)) a->setChecked(checked);
 }
 
-void Window::enableControl(int id, bool enabled) {
-    if (QPushButton* b = button(id)) b->setEnabled(enabled);
+void Window::enableControl(Control control, bool enabled) {
+    if (QPushButton* b = button(controlId(control))) b->setEnabled(enabled);
 }
 
 void Window::setCodeField(const std::string& text) { codeField_->setText(toQString(text)); }

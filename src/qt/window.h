@@ -42,7 +42,7 @@ class Window final : public QMainWindow, public Desktop {
     std::optional<std::string> saveFileName(const FileRequest& request) override;
     void setStatus(StatusField field, const std::string& text) override;
     void checkMenuItem(int id, bool checked) override;
-    void enableControl(int id, bool enabled) override;
+    void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
     void invalidate(const Rect& region) override;
     void repaintNow() override;

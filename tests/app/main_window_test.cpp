@@ -22,7 +22,6 @@ using test::TempDir;
 using test::templateFile;
 using test::writeBytes;
 
-
 // The rows of the normal set's character: rows 8 to 13 take no part in it.
 std::vector<int> normalRows(const GlyphRows& rows) {
     return {rows.begin(), rows.begin() + kNormalRows};
@@ -77,8 +76,8 @@ TEST_F(MainWindowTest, OpensWithTheStandardTemplate) {
     EXPECT_EQ(desktop.codeField, "30h");
     EXPECT_EQ(window().edit().currentCode, 0x30);
     // at(): a control never set would read as off and hide a missing call.
-    EXPECT_FALSE(desktop.enabled.at(BtnCommit));
-    EXPECT_FALSE(desktop.enabled.at(BtnUndo));
+    EXPECT_FALSE(desktop.enabled.at(Control::CommitButton));
+    EXPECT_FALSE(desktop.enabled.at(Control::UndoButton));
     EXPECT_TRUE(desktop.checked[CmdTemplateStandard]);
     EXPECT_FALSE(desktop.checked.at(CmdTemplateExtended));
     EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
@@ -261,8 +260,8 @@ TEST_F(MainWindowTest, ClicksReachTheEditor) {
     window().rightButton({460, 48});
     paintAll();
     EXPECT_EQ(window().edit().workingRows[0], 0x00);
-    EXPECT_TRUE(desktop.enabled[BtnUndo]);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
+    EXPECT_TRUE(desktop.enabled[Control::UndoButton]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
 }
 
 TEST_F(MainWindowTest, MenuCommandsOpenTheirDialogs) {
@@ -440,11 +439,10 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         }
 
         ASSERT_FALSE(desktop.messages.empty());
-        EXPECT_EQ(desktop.messages[0].caption,
-                  c.leave == Leave::Close ? "Beenden?" : "Anfrage");
+        EXPECT_EQ(desktop.messages[0].caption, c.leave == Leave::Close ? "Beenden?" : "Anfrage");
         EXPECT_EQ(desktop.messages[0].text,
                   "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?");
-        const bool wentOn = c.leave == Leave::Close    ? closes
+        const bool wentOn = c.leave == Leave::Close      ? closes
                             : c.leave == Leave::Template ? window().image().name == "Vorlage_ZG2"
                                                          : !desktop.openRequests.empty();
         EXPECT_EQ(wentOn, c.goesOn);
@@ -503,7 +501,7 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
         desktop = FakeDesktop{};
         start();
         const auto path = fileSetWithFailedCommit();  // 30h all set
-        window().leftButton({90, 100});  // 11h
+        window().leftButton({90, 100});               // 11h
         window().command(BtnInvert);
         paintAll();
         ASSERT_TRUE(window().edit().modified);
@@ -522,7 +520,8 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
             const auto bytes = readBytes(path);
             ASSERT_EQ(bytes.size(), 1024u);
             EXPECT_EQ(bytes[rowOffset(0x30, 0)], 0xFF);  // the commit that had failed
-            EXPECT_EQ(bytes[rowOffset(0x11, 0)], templateFile(kStandardTemplate)[rowOffset(0x11, 0)]);
+            EXPECT_EQ(bytes[rowOffset(0x11, 0)],
+                      templateFile(kStandardTemplate)[rowOffset(0x11, 0)]);
         } else {
             EXPECT_FALSE(std::filesystem::exists(path));
         }

@@ -5,41 +5,14 @@
 #include <functional>
 
 #include "app/ids.h"
-#include "app/texts.h"
 #include "editor/editor_fixture.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
 
 using test::EditorTest;
-
-TEST(HitMagnifier, MapsPointsToSquares) {
-    const struct {
-        Point p;
-        std::optional<Square> square;
-    } cases[] = {
-        {{460, 48}, Square{0, 0}},
-        {{600, 308}, Square{7, 13}},
-        // Edges of the accepted area.
-        {{451, 100}, Square{0, 3}},
-        {{608, 100}, Square{7, 3}},
-        {{500, 40}, Square{2, 0}},
-        {{500, 310}, Square{2, 13}},
-        {{450, 100}, std::nullopt},
-        {{609, 100}, std::nullopt},
-        {{500, 39}, std::nullopt},
-        {{500, 311}, std::nullopt},
-        // Halves round up: the lowest interior line of a square gives the next row.
-        {{469, 57}, Square{0, 0}},
-        {{470, 58}, Square{1, 1}},
-        {{460, 78}, Square{0, 2}},
-        {{460, 298}, Square{0, 13}},
-        {{590, 100}, Square{7, 3}},  // 6.5
-        {{589, 100}, Square{6, 3}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(hitMagnifier(c.p), c.square) << c.p.x << "," << c.p.y;
-}
 
 class MagnifierClickTest : public EditorTest {};
 
@@ -96,10 +69,10 @@ TEST_F(MagnifierClickTest, RowsBelowTheEighthDoNotCountInTheNormalSet) {
     magnifierClick(edit, image, desktop, {460, 248}, PendingAction::Set);
     applyPendingAction(edit);
     EXPECT_EQ(edit.workingRows[10], 0x80);
-    desktop.enabled[BtnUndo] = true;
+    desktop.enabled[Control::UndoButton] = true;
     updateChangeState(edit, image, desktop);
     EXPECT_FALSE(edit.modified);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
 }
 
 // Rows 8 to 13 differ from rows 0 to 7, so a shift that moves the wrong rows shows.
@@ -218,7 +191,7 @@ TEST_F(ButtonCommandTest, UndoRestoresAllRowsAndTrackingThenDisablesBoth) {
     const GlyphRows saved = edit.savedRows;
     setAll(edit, image, desktop);
     updateChangeState(edit, image, desktop);
-    ASSERT_TRUE(desktop.enabled[BtnCommit]);
+    ASSERT_TRUE(desktop.enabled[Control::CommitButton]);
     ASSERT_TRUE(edit.modified);
 
     undo(edit, image, desktop);
@@ -226,8 +199,8 @@ TEST_F(ButtonCommandTest, UndoRestoresAllRowsAndTrackingThenDisablesBoth) {
     EXPECT_EQ(edit.workingRows, saved);
     EXPECT_EQ(desktop.invalidated.back(), magnifierRegion(false));
     updateChangeState(edit, image, desktop);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(edit.modified);
 }
 
@@ -236,15 +209,15 @@ TEST_F(ButtonCommandTest, InvertTwiceLeavesNothingToCommit) {
     const GlyphRows saved = edit.savedRows;
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
-    ASSERT_TRUE(desktop.enabled[BtnUndo]);
-    ASSERT_TRUE(desktop.enabled[BtnCommit]);
+    ASSERT_TRUE(desktop.enabled[Control::UndoButton]);
+    ASSERT_TRUE(desktop.enabled[Control::CommitButton]);
 
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
 
     EXPECT_EQ(edit.workingRows, saved);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(edit.modified);
 }
 
@@ -271,12 +244,12 @@ TEST_F(ButtonCommandTest, TemplateIsEditedOnScreenButCannotBeCommitted) {
     useTemplate(kStandardTemplate, 0x41);
     const auto bytes = test::imageBytes(image);
     shiftDown(edit, image, desktop);
-    desktop.enabled[BtnCommit] = true;
+    desktop.enabled[Control::CommitButton] = true;
     updateChangeState(edit, image, desktop);
 
     EXPECT_NE(edit.workingRows, edit.savedRows);
-    EXPECT_TRUE(desktop.enabled[BtnUndo]);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
+    EXPECT_TRUE(desktop.enabled[Control::UndoButton]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
     EXPECT_FALSE(edit.modified);
     EXPECT_EQ(test::imageBytes(image), bytes);
 }
