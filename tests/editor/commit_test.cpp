@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/ids.h"
 #include "editor/editing.h"
 #include "editor/editor_fixture.h"
 #include "screen/regions.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ids.h"
 #include "editor/editor_fixture.h"
 
 namespace orb7 {

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "app/ids.h"
 #include "editor/editor_fixture.h"
 #include "screen/regions.h"
 #include "texts/texts.h"
