@@ -4,7 +4,7 @@
 
 #include "app/ids.h"
 #include "charset/image_file.h"
-#include "editor/selection.h"
+#include "editor/save_first.h"
 #include "editor/set_file.h"
 #include "screen/regions.h"
 #include "texts/messages.h"

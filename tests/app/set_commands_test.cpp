@@ -9,7 +9,7 @@
 #include "charset/image_file.h"
 #include "charset/templates.h"
 #include "editor/commit.h"
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 #include "editor/set_file.h"
 #include "screen/regions.h"
 #include "support/fake_desktop.h"

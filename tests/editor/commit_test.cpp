@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_fixture.h"
 #include "screen/regions.h"
 #include "texts/texts.h"

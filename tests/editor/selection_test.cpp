@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_fixture.h"
+#include "editor/save_first.h"
 #include "screen/hit_test.h"
 #include "screen/regions.h"
 #include "texts/texts.h"

@@ -11,14 +11,6 @@ namespace orb7 {
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action);
 
-// Whole-character transforms. Vertical shifts move only the rows the kind of set uses.
-GlyphRows shiftedLeft(const GlyphRows& rows);
-GlyphRows shiftedRight(const GlyphRows& rows);
-GlyphRows shiftedUp(const GlyphRows& rows, bool extended);
-GlyphRows shiftedDown(const GlyphRows& rows, bool extended);
-GlyphRows inverted(const GlyphRows& rows);
-GlyphRows allSet();
-
 // The button commands: change the working rows and invalidate the magnifier. A pending
 // magnifier click is applied before the change, in the order the user gave them.
 void shiftLeft(EditState& state, const CharSetImage& image, Desktop& desktop);
@@ -29,6 +21,7 @@ void invert(EditState& state, const CharSetImage& image, Desktop& desktop);
 void setAll(EditState& state, const CharSetImage& image, Desktop& desktop);
 void undo(EditState& state, const CharSetImage& image, Desktop& desktop);
 
+// The "?" button: what the mouse and the buttons do.
 void showEditingHelp(Desktop& desktop);
 
 }  // namespace orb7
