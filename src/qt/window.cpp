@@ -22,8 +22,9 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "app/dialog_controls.h"
 #include "app/ids.h"
-#include "app/layouts.h"
+#include "app/menu.h"
 #include "qt/canvas.h"
 #include "qt/info_dialogs.h"
 #include "qt/placement.h"
@@ -40,8 +41,8 @@ void fitText(QWidget* w, const QString& text, int width) {
     w->setFont(fittedFont(w->font(), text, width - margin));
 }
 
-QFont layoutFont(Layout layout) {
-    if (layout == Layout::Small) return dialogFont();
+QFont variantFont(DialogVariant variant) {
+    if (variant == DialogVariant::Small) return dialogFont();
     QFont font;
     font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "sans-serif"});
     font.setPixelSize(10);
@@ -76,16 +77,16 @@ QLabel* staticText(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-Window::Window(const StartOptions& options, Layout layout, std::string startDirectory)
+Window::Window(const StartOptions& options, DialogVariant variant, std::string startDirectory)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {
+      core_(std::make_unique<Session>(*this, options, std::move(startDirectory))) {
     setWindowTitle(toQString(text::kWindowTitle));
     setWindowIcon(programIcon(64));
-    setFont(layoutFont(layout));
+    setFont(variantFont(variant));
     buildMenu();
-    buildControls(layout);
+    buildControls(variant);
     buildStatusBar();
     core_->open();
     setFixedSize(sizeHint());
@@ -124,13 +125,13 @@ void Window::buildMenu() {
     }
 }
 
-void Window::buildControls(Layout layout) {
+void Window::buildControls(DialogVariant variant) {
     canvas_ = new Canvas(*core_, this);
     canvas_->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(canvas_);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& c : layoutControls(layout)) {
+    for (const ControlSpec& c : dialogControls(variant)) {
         const QRect r = placeInUnits(c.x, c.y, c.width, c.height);
         QWidget* w = nullptr;
         switch (c.kind) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "dialogs/link_state.h"
 #include "platform/desktop.h"
@@ -21,15 +21,15 @@ namespace orb7::qt {
 class Canvas;
 
 // The main window: menu, client area with the controls, status bar. It turns Qt events
-// into calls of the core's MainWindow and carries out the core's requests as the Desktop.
+// into calls of the core's Session and carries out the core's requests as the Desktop.
 class Window final : public QMainWindow, public Desktop {
     Q_OBJECT
 
   public:
-    Window(const StartOptions& options, Layout layout, std::string startDirectory);
+    Window(const StartOptions& options, DialogVariant variant, std::string startDirectory);
     ~Window() override;
 
-    MainWindow& core() { return *core_; }
+    Session& core() { return *core_; }
     Canvas* canvas() const { return canvas_; }
     QPushButton* button(int id) const;
     QAction* action(int id) const;
@@ -59,11 +59,11 @@ class Window final : public QMainWindow, public Desktop {
 
   private:
     void buildMenu();
-    void buildControls(Layout layout);
+    void buildControls(DialogVariant variant);
     void buildStatusBar();
     std::optional<std::string> askFileName(const FileRequest& request, bool save);
 
-    std::unique_ptr<MainWindow> core_;
+    std::unique_ptr<Session> core_;
     Canvas* canvas_ = nullptr;
     QLabel* codeField_ = nullptr;
     std::map<int, QPushButton*> buttons_;
