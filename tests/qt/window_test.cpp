@@ -488,7 +488,7 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
         const std::string path = QDir(dir.path()).filePath(name).toStdString();
         withDialog(
             [&] {
-                (void)window->saveFileName(
+                (void)window->desktop().saveFileName(
                     {"Zeichensatz speichern unter", FileFilter::Binary, path});
             },
             [&](QFileDialog* dialog) {
@@ -513,7 +513,7 @@ TEST_F(WindowTest, AQuestionHoldsItsWindowAndShowsItsWholeCaption) {
         width = box->width();
         box->buttons().front()->click();
     });
-    EXPECT_EQ(window->messageBox(
+    EXPECT_EQ(window->desktop().messageBox(
                   {caption.toStdString(), "x", Buttons::Ok, Answer::Ok, Owner::MainWindow}),
               Answer::Ok);
     EXPECT_TRUE(stayed);
