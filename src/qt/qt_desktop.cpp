@@ -90,8 +90,10 @@ std::optional<std::string> QtDesktop::saveFileName(const FileRequest& request) {
 namespace {
 
 // A filter as the dialog shows it and the patterns it really applies: the shown texts are
-// Windows' own, where "*.*" means every file and letter case does not count. The save dialog
-// takes the first pattern's suffix for the typed name, so that one must be plain.
+// Windows' own, where "*.*" means every file and letter case does not count. Qt's own dialog
+// ignores letter case anyway, but the GTK and portal dialogs it hands over to on some
+// desktops match patterns as written, hence the bracketed ones. The save dialog takes the
+// first pattern's suffix for the typed name, so that one must be plain.
 struct DialogFilter {
     std::string_view shown;
     const char* patterns;
