@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/file_site.h"
+#include "platform/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -188,4 +189,7 @@ bool FileSite::writeInPlace(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace detail
+
+std::FILE* openForReading(const fs::path& path) { return std::fopen(path.c_str(), "rb"); }
+
 }  // namespace orb7
