@@ -24,3 +24,5 @@ ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 ORB7_FORMAT_PACKAGES=(clang-format)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
+# The Windows checks: the core cross-compiled with mingw-w64 and run under Wine.
+ORB7_WIN32_PACKAGES=(mingw-w64 wine wine64)
