@@ -24,6 +24,8 @@ ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 ORB7_FORMAT_PACKAGES=(clang-format)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
+# The Windows checks: the core cross-compiled with mingw-w64 and run under Wine.
+ORB7_WIN32_PACKAGES=(mingw-w64 wine wine64)
 # scripts/package: the Debian build (the build dependencies in debian/control beyond the ones
 # above). scripts/test-package: lintian, the AppStream and desktop-entry validators, and
 # mmdebstrap for the fresh Debian root of the install test (Xvfb runs inside that root).

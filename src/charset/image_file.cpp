@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -21,11 +22,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 ReadOutcome readImageFile(CharSetImage& image, const std::string& path) {
+    const fs::path name = pathFromUtf8(path);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {ReadResult::CannotOpen, 0};
-    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!fs::is_regular_file(name, ec)) return {ReadResult::CannotOpen, 0};
+    FilePtr file(openForReading(name));
     if (!file) return {ReadResult::CannotOpen, 0};
-    const std::uintmax_t size = fs::file_size(path, ec);
+    const std::uintmax_t size = fs::file_size(name, ec);
     if (ec) return {ReadResult::CannotOpen, 0};
     if (size != kNormalSize && size != kExtendedSize) return {ReadResult::WrongSize, size};
 
@@ -41,7 +43,8 @@ ReadOutcome readImageFile(CharSetImage& image, const std::string& path) {
 }
 
 bool writeImageBytes(const CharSetImage& image, const std::string& path) {
-    return !path.empty() && replaceFile(path, std::span(image.buffer.data(), image.size));
+    return !path.empty() &&
+           replaceFile(pathFromUtf8(path), std::span(image.buffer.data(), image.size));
 }
 
 }  // namespace orb7

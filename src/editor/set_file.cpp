@@ -2,6 +2,7 @@
 
 #include "charset/image_file.h"
 #include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 #include "texts/messages.h"
 #include "texts/texts.h"
 
@@ -9,7 +10,7 @@ namespace orb7 {
 
 WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::string& path,
                            bool askOverwrite) {
-    if (askOverwrite && pathExists(path)) {
+    if (askOverwrite && pathExists(pathFromUtf8(path))) {
         const Answer answer =
             desktop.messageBox({std::string(text::kError), std::string(text::kFileExists),
                                 Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
