@@ -104,7 +104,7 @@ inline constexpr std::string_view kExportHelp =
     "07FFh eines 2K-Satzes, die dann aus der Basis kommen.\n"
     "\n"
     "  -o, --output AUS     die Datei, die entsteht („-“: Standardausgabe)\n"
-    "  -s, --scale N        Pixel je Punkt im PNG-Bogen, 1 bis 32 (Vorgabe 1)\n"
+    "  -s, --scale N        Pixel je Punkt im PNG-Bogen, 1 bis 16 (Vorgabe 1)\n"
     "  -f, --format FORMAT  png, psf oder bdf, gleich welche Endung AUS hat\n";
 
 }  // namespace orb7::cli

@@ -18,11 +18,11 @@ void reportFile(std::string_view path, std::string_view reason, bool output) {
 }
 
 int reportUsage(std::string_view command, std::string_view reason) {
-    std::string text = std::string(kProgram);
-    if (!command.empty()) text += " " + std::string(command);
-    text += ": " + std::string(reason) + "\n";
-    text += "„" + std::string(kProgram) + (command.empty() ? "" : " " + std::string(command)) +
-            " --help“ zeigt den Aufruf.\n";
+    std::string call(kProgram);
+    if (!command.empty()) call.append(" ").append(command);
+    std::string text = call;
+    text.append(": ").append(reason).append("\n„").append(call).append(
+        " --help“ zeigt den Aufruf.\n");
     put(text);
     return kWrongCall;
 }

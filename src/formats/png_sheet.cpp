@@ -16,7 +16,8 @@ constexpr int kCells = kSheetColumns * kSheetRows;
 constexpr int kCellWidth = 8;
 constexpr int kSheetWidth = kSheetColumns * kCellWidth;
 constexpr std::uint32_t kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = 16u << 20;
+// Room for the largest sheet written, 2048 × 1792 pixels, and not much more.
+constexpr std::uint64_t kMaxPixels = 4u << 20;
 constexpr std::size_t kExtraBytes = 256;
 constexpr char kExtraKey[] = "ORB7 0700h-07FFh";
 
@@ -75,6 +76,21 @@ struct DecodedImage {
     std::vector<png_bytep> rowPointers;
     std::vector<std::uint8_t> extra;
 };
+
+// libpng takes a chunk into memory at the length the chunk claims, before reading it: every
+// claim is checked against the file first.
+bool chunksFit(std::span<const std::uint8_t> bytes) {
+    std::size_t pos = 8;
+    while (pos + 12 <= bytes.size()) {
+        std::uint64_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) length = length << 8 | bytes[pos + i];
+        if (pos + 12 + length > bytes.size()) return false;
+        if (std::string_view(reinterpret_cast<const char*>(bytes.data()) + pos + 4, 4) == "IEND")
+            return true;
+        pos += static_cast<std::size_t>(12 + length);
+    }
+    return false;
+}
 
 bool sheetSize(png_uint_32 width, png_uint_32 height) {
     if (width == 0 || width % kSheetWidth != 0) return false;
@@ -187,6 +203,10 @@ Parsed<BitmapFont> readPngSheet(std::span<const std::uint8_t> bytes) {
     Parsed<BitmapFont> result;
     if (!isPng(bytes)) {
         result.error = detailFailure(Problem::Png, "keine PNG-Signatur");
+        return result;
+    }
+    if (!chunksFit(bytes)) {
+        result.error = detailFailure(Problem::Png, "Datei endet vorzeitig");
         return result;
     }
     std::string message;

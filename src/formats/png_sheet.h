@@ -11,7 +11,7 @@ namespace orb7 {
 
 inline constexpr int kSheetColumns = 16;
 inline constexpr int kSheetRows = 8;
-inline constexpr int kMaxScale = 32;
+inline constexpr int kMaxScale = 16;
 
 bool isPng(std::span<const std::uint8_t> bytes);
 

@@ -54,9 +54,10 @@ FormatError readPsf1Table(BitmapFont& font, std::span<const std::uint8_t> bytes,
             const auto value = static_cast<char32_t>(bytes[pos] | bytes[pos + 1] << 8);
             pos += 2;
             if (value == 0xFFFF) break;
+            const bool surrogate = value >= 0xD800 && value <= 0xDFFF;  // half of no character
             if (value == 0xFFFE)
                 sequences = true;
-            else if (!sequences)
+            else if (!sequences && !surrogate)
                 font.name(value, glyph);
         }
     }

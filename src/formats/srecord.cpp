@@ -15,7 +15,8 @@ constexpr int kAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 void appendRecord(std::string& out, int type, std::uint32_t address,
                   std::span<const std::uint8_t> data) {
     const int width = kAddressBytes[type];
-    std::vector<std::uint8_t> record{static_cast<std::uint8_t>(width + data.size() + 1)};
+    std::vector<std::uint8_t> record{
+        static_cast<std::uint8_t>(static_cast<std::size_t>(width) + data.size() + 1)};
     for (int i = width - 1; i >= 0; --i)
         record.push_back(static_cast<std::uint8_t>((address >> (8 * i)) & 0xFF));
     record.insert(record.end(), data.begin(), data.end());

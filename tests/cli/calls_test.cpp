@@ -74,8 +74,8 @@ TEST_F(ToolTest, WrongCallsGiveStatusTwoAndWriteNothing) {
         {{"import", "font.psf", "-o", "out.bin", "--offset", "x"}, "--offset nimmt"},
         {{"export", "set.bin", "-o", "out.gif"}, "Endung .png, .psf oder .bdf"},
         {{"export", "set.bin", "-o", "out.psf", "--scale", "2"}, "--scale gilt nur für PNG"},
-        {{"export", "set.bin", "-o", "out.png", "--scale", "0"}, "--scale nimmt 1 bis 32"},
-        {{"export", "set.bin", "-o", "out.png", "--scale", "33"}, "--scale nimmt 1 bis 32"},
+        {{"export", "set.bin", "-o", "out.png", "--scale", "0"}, "--scale nimmt 1 bis 16"},
+        {{"export", "set.bin", "-o", "out.png", "--scale", "17"}, "--scale nimmt 1 bis 16"},
         {{"export", "set.bin", "-o", "out", "--format", "gif"}, "--format nimmt png, psf oder bdf"},
     };
     const auto before = listing();

@@ -109,6 +109,13 @@ TEST(PngSheet, RefusesOtherSizesAndBrokenFiles) {
     png.resize(png.size() / 2);
     EXPECT_EQ(readPngSheet(png).error.problem, Problem::Png);
     EXPECT_EQ(readPngSheet(test::textBytes("GIF89a")).error.problem, Problem::Png);
+    // A chunk claiming half a gigabyte in a file of a few hundred bytes.
+    auto lying = writePngSheet(fontFromSet(test::patternSet(1024)), 1).value;
+    const std::vector<std::uint8_t> chunk = {0x20, 0x00, 0x02, 0x12, 't', 'E', 'X', 't', 'a'};
+    lying.insert(lying.begin() + 33, chunk.begin(), chunk.end());  // after IHDR
+    const auto refused = readPngSheet(lying);
+    EXPECT_EQ(refused.error.problem, Problem::Png);
+    EXPECT_EQ(refused.error.detail, "Datei endet vorzeitig");
 }
 
 TEST(PngSheet, CarriesTheBytesAfterTheRows) {

@@ -40,6 +40,17 @@ TEST(Psf1, ReadsGlyphsAndTheUnicodeTable) {
     EXPECT_EQ(font.value.glyphOf.size(), 3u);
 }
 
+TEST(Psf1, HalvesOfSurrogatePairsNameNothing) {
+    // UCS-2 has no room for them as characters; written out as UTF-8 they would make a
+    // PSF 2 no reader takes.
+    const auto font = readPsf(psf1Font(8, 0x02, {{70, {0xD834, 0x46, 0xDD1E}}}));
+    ASSERT_TRUE(font.ok()) << describe(font.error);
+    EXPECT_EQ(font.value.glyphOf, (std::map<char32_t, int>{{U'F', 70}}));
+    const auto again = readPsf(writePsf2(font.value));
+    ASSERT_TRUE(again.ok()) << describe(again.error);
+    EXPECT_EQ(again.value.glyphOf, font.value.glyphOf);
+}
+
 TEST(Psf1, WithoutTableGlyphNStandsForCharacterN) {
     const auto font = readPsf(psf1Font(8, 0x01, {}));
     ASSERT_TRUE(font.ok()) << describe(font.error);
