@@ -18,8 +18,9 @@ orb7_need_packages() {
 # zlib and libpng for the font formats of orb7rom.
 ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
                      fonts-liberation2 libgtest-dev libgmock-dev zlib1g-dev libpng-dev)
-# orb7rom's tests: srec_cat as the reference for record files, Debian's console fonts.
-ORB7_TEST_PACKAGES=(srecord console-setup-linux)
+# orb7rom's tests: srec_cat as the reference for record files, Debian's console fonts and
+# kbd's font tools.
+ORB7_TEST_PACKAGES=(srecord console-setup-linux kbd)
 # The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
 ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
