@@ -26,7 +26,7 @@ cd "$work"
 
 echo "== machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
      "scratch folder on $(df -T . | awk 'NR == 2 { print $2 }')"
-echo "== linked: $(ldd "$rom" | awk '{ print $1 }' | tr '\n' ' ')"
+echo "== orb7rom: $(ldd "$rom" 2>&1 | sed "s/^[[:space:]]*//" | cut -d" " -f1-2 | paste -sd" ")"
 
 median() { awk -F, -v name="$2" 'NR > 1 && $1 == name { print $4 }' "$1"; }
 race() {
