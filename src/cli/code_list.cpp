@@ -11,7 +11,7 @@ std::string codeList(const std::vector<int>& codes) {
         while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
         if (!text.empty()) text += ' ';
         text += hexNumber(static_cast<std::uint64_t>(codes[i]), 2);
-        if (j > i) text += "-" + hexNumber(static_cast<std::uint64_t>(codes[j]), 2);
+        if (j > i) text.append("-").append(hexNumber(static_cast<std::uint64_t>(codes[j]), 2));
         i = j + 1;
     }
     return text;

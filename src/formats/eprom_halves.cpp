@@ -1,5 +1,7 @@
 #include "formats/eprom_halves.h"
 
+#include <algorithm>
+
 #include "charset/image.h"
 #include "formats/set_summary.h"
 
@@ -31,8 +33,9 @@ Parsed<std::vector<std::uint8_t>> joinHalves(std::span<const std::uint8_t> low,
             return result;
         }
     }
-    result.value.assign(low.begin(), low.end());
-    result.value.insert(result.value.end(), high.begin(), high.end());
+    result.value.resize(kExtendedSize);
+    std::copy(low.begin(), low.end(), result.value.begin());
+    std::copy(high.begin(), high.end(), result.value.begin() + kNormalSize);
     return result;
 }
 
