@@ -24,6 +24,8 @@ ORB7_TEST_PACKAGES=(srecord console-setup-linux kbd)
 # The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
 ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/check_format, run by scripts/test.
+ORB7_FORMAT_PACKAGES=(clang-format)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside;
 # bench/orb7rom.sh: hyperfine, and srec_cat to race.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb hyperfine srecord)

@@ -137,7 +137,8 @@ int exportCommand(const Arguments& arguments) {
                                "“ ist unklar: Endung .png, .psf oder .bdf oder --format angeben");
     int scale = 1;
     if (const auto given = numberOption(arguments, "scale", 1, kMaxScale)) {
-        if (*given < 0) return reportUsage("export", "--scale nimmt 1 bis " + std::to_string(kMaxScale));
+        if (*given < 0)
+            return reportUsage("export", "--scale nimmt 1 bis " + std::to_string(kMaxScale));
         if (format != FontFormat::Png) return reportUsage("export", "--scale gilt nur für PNG");
         scale = *given;
     }

@@ -1,10 +1,10 @@
 // Input that cannot be used: status 1, a message naming the file, and no output written.
 #include <gtest/gtest.h>
 
+#include "cli/tool_run.h"
 #include "formats/font_fixtures.h"
 #include "formats/png_fixtures.h"
 #include "formats/set_fixtures.h"
-#include "tool_run.h"
 
 namespace orb7 {
 namespace {

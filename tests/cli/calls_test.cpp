@@ -1,8 +1,9 @@
 // How orb7rom is called: help, version, and every wrong call refused with status 2.
 #include <gtest/gtest.h>
 
+#include "cli/tool_run.h"
 #include "formats/set_fixtures.h"
-#include "tool_run.h"
+#include "platform/version.h"
 
 namespace orb7 {
 namespace {

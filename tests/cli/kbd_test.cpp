@@ -1,8 +1,8 @@
 // kbd, whose setfont loads fonts into the Linux console, against orb7rom's PSF.
 #include <gtest/gtest.h>
 
+#include "cli/tool_run.h"
 #include "formats/set_fixtures.h"
-#include "tool_run.h"
 
 namespace orb7 {
 namespace {

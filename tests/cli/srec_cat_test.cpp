@@ -3,8 +3,8 @@
 
 #include <regex>
 
+#include "cli/tool_run.h"
 #include "formats/set_fixtures.h"
-#include "tool_run.h"
 
 namespace orb7 {
 namespace {

@@ -1,10 +1,10 @@
 // Whole jobs as a user does them with orb7rom.
 #include <gtest/gtest.h>
 
+#include "cli/tool_run.h"
 #include "formats/checksums.h"
 #include "formats/hex_text.h"
 #include "formats/set_fixtures.h"
-#include "tool_run.h"
 
 namespace orb7 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/set_fixtures.h"
 #include "formats/set_font.h"
-#include "set_fixtures.h"
 
 namespace orb7 {
 namespace {

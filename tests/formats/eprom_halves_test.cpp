@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "charset/image.h"
-#include "set_fixtures.h"
+#include "formats/set_fixtures.h"
 
 namespace orb7 {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "charset/image.h"
 #include "formats/font_file.h"
-#include "set_fixtures.h"
+#include "formats/set_fixtures.h"
 
 namespace orb7 {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "formats/png_fixtures.h"
+#include "formats/set_fixtures.h"
 #include "formats/set_font.h"
-#include "png_fixtures.h"
-#include "set_fixtures.h"
 
 namespace orb7 {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "font_fixtures.h"
+#include "formats/font_fixtures.h"
+#include "formats/set_fixtures.h"
 #include "formats/set_font.h"
-#include "set_fixtures.h"
 
 namespace orb7 {
 namespace {

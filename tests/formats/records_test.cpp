@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "formats/intel_hex.h"
+#include "formats/set_fixtures.h"
 #include "formats/srecord.h"
-#include "set_fixtures.h"
 
 namespace orb7 {
 namespace {

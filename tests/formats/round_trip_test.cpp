@@ -7,8 +7,8 @@
 #include "formats/gzip.h"
 #include "formats/png_sheet.h"
 #include "formats/psf.h"
+#include "formats/set_fixtures.h"
 #include "formats/set_font.h"
-#include "set_fixtures.h"
 
 namespace orb7 {
 namespace {
