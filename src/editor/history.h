@@ -51,6 +51,7 @@ class SetHistory {
   public:
     // `code` 0 to 127.
     RowHistory& of(int code) { return codes_[static_cast<std::size_t>(code)]; }
+    const RowHistory& of(int code) const { return codes_[static_cast<std::size_t>(code)]; }
     // Another set replaces the one held: its characters have no past here.
     void clear();
 

@@ -1,10 +1,10 @@
-#include "editor/stroke.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "screen/hit_test.h"
 
 namespace orb7 {
 namespace {
