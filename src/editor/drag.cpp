@@ -8,7 +8,7 @@ namespace orb7 {
 void dragTo(EditState& state, const CharSetImage& image, Desktop& desktop, Point p) {
     const PendingAction action = state.stroke.action;
     if (action == PendingAction::None) return;
-    // The press came first; its square must not be applied after the ones dragged over.
+    // The press's own square, in case no paint came in between.
     applyPendingAction(state);
     bool changed = false;
     for (const Square& square : squaresAlong(state.stroke.last, p)) {
