@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/flips.h"
 #include "editor/steps.h"
 #include "editor/transforms.h"
 #include "screen/hit_test.h"

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "editor/editor_fixture.h"
-#include "editor/flips.h"
 #include "editor/transforms.h"
 #include "screen/regions.h"
 #include "texts/texts.h"
