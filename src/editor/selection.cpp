@@ -39,7 +39,6 @@ void selectCode(EditState& state, CharSetImage& image, Desktop& desktop, int cod
     }
     // The rows left behind, committed or dropped, are where undo starts on a return.
     state.history.of(state.currentCode).checkpoint(state.workingRows, image.extended);
-    state.stroke = {};
     state.currentCode = code;
     loadCurrent(state, image, desktop);
     desktop.invalidate(magnifierRegion(image.extended));

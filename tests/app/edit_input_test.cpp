@@ -2,6 +2,8 @@
 // keys, the "Bearbeiten" commands, the clipboard and the tooltips.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -89,6 +91,22 @@ TEST_F(EditInputTest, APressInTheOverviewStartsNoDrag) {
     session().mouseMove(squareAt(7, 7), kLeft);
     paint();
     EXPECT_EQ(rows(), before);
+}
+
+TEST_F(EditInputTest, ADragEndsWhenAnotherCharacterOrSetIsLoaded) {
+    for (const auto& load : std::initializer_list<std::function<void(Session&)>>{
+             [](Session& s) { s.keyTyped("B", false, false); },
+             [](Session& s) { s.command(CmdCodeRight); },
+             [](Session& s) { s.command(CmdTemplateExtended); }}) {
+        start();
+        session().leftButton(squareAt(0, 0));
+        load(session());
+        paint();
+        const GlyphRows loaded = rows();
+        session().mouseMove(squareAt(7, 7), kLeft);
+        paint();
+        EXPECT_EQ(rows(), loaded);
+    }
 }
 
 TEST_F(EditInputTest, UndoAndRedoFromTheMenuAndTheirItems) {
