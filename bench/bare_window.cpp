@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle("bare");
-    for (const char* title : {"&Datei", "&Bildschirm", "&Zeichensatz"})
+    for (const char* title : {"&Datei", "B&earbeiten", "&Bildschirm", "&Zeichensatz"})
         window.menuBar()->addMenu(title)->addAction("-");
     window.menuBar()->addAction("&Fotografieren");
     window.menuBar()->addAction("&Hilfe");

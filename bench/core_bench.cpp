@@ -45,6 +45,24 @@ void magnifierRepaint(benchmark::State& state) {
 }
 BENCHMARK(magnifierRepaint)->ArgName("extended")->Arg(0)->Arg(1);
 
+// A drag over the whole magnifier: each motion event with the paint of what it invalidated,
+// one square a motion or a whole row's width in one jump.
+void dragRepaint(benchmark::State& state) {
+    const bool extended = state.range(0) != 0;
+    bench::OpenWindow w(extended);
+    Raster raster(kClientWidth, kClientHeight);
+    w.window.paint(raster, kWholeWindow);
+    const Rect region = magnifierRegion(extended);
+    raster.setClip(region);
+    bench::DragSweep sweep(w.window, extended, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        sweep.next();
+        w.window.paint(raster, region);
+        benchmark::DoNotOptimize(raster);
+    }
+}
+BENCHMARK(dragRepaint)->ArgNames({"extended", "squares"})->ArgsProduct({{0, 1}, {1, 8}});
+
 void selectCodeBench(benchmark::State& state) {
     test::QuietDesktop desktop;
     CharSetImage image;

@@ -50,6 +50,21 @@ void qtMagnifierRepaint(benchmark::State& state) {
 }
 BENCHMARK(qtMagnifierRepaint)->ArgName("extended")->Arg(0)->Arg(1);
 
+void qtDragRepaint(benchmark::State& state) {
+    const bool extended = state.range(0) != 0;
+    bench::OpenWindow w(extended);
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    paintThroughQt(w.window, image, kWholeWindow);
+    const Rect region = magnifierRegion(extended);
+    bench::DragSweep sweep(w.window, extended, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        sweep.next();
+        paintThroughQt(w.window, image, region);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(qtDragRepaint)->ArgNames({"extended", "squares"})->ArgsProduct({{0, 1}, {1, 8}});
+
 // The real client widget with its labels and buttons, rendered the way the photo takes it.
 void qtCanvasRender(benchmark::State& state) {
     qt::Window window(bench::OpenWindow::options(state.range(0) != 0), DialogVariant::Small,

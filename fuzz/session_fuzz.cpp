@@ -44,6 +44,17 @@ constexpr int kCommands[] = {orb7::CmdInfo,
                              orb7::BtnShiftDown,
                              orb7::BtnInvert,
                              orb7::BtnSetAll,
+                             orb7::CmdUndoStep,
+                             orb7::CmdRedoStep,
+                             orb7::CmdCopy,
+                             orb7::CmdPaste,
+                             orb7::CmdFlipLeftRight,
+                             orb7::CmdFlipTopBottom,
+                             orb7::CmdRotate,
+                             orb7::CmdCodeLeft,
+                             orb7::CmdCodeRight,
+                             orb7::CmdCodeUp,
+                             orb7::CmdCodeDown,
                              0,
                              4711};
 
@@ -146,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkAfterPaint(window, desktop);
 
     for (int steps = 0; !in.empty() && steps < 200; ++steps) {
-        switch (in.byte() % 9) {
+        switch (in.byte() % 12) {
             case 0:
                 window.command(kCommands[in.byte() % std::size(kCommands)], in.byte() == 0xFF);
                 break;
@@ -192,6 +203,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     window.leftButton({460 + 20 * column, 48 + 20 * row});
                 else
                     window.rightButton({460 + 20 * column, 48 + 20 * row});
+                break;
+            }
+            case 9: {
+                const std::uint8_t held = in.byte();
+                window.mouseMove({in.number(800) - 10, in.number(420) - 10},
+                                 {(held & 1) != 0, (held & 2) != 0});
+                break;
+            }
+            case 10: {
+                const std::uint8_t mods = in.byte();
+                const char typed[2] = {static_cast<char>(in.byte()), '\0'};
+                window.keyTyped(typed, mods & 1, mods & 2);
+                break;
+            }
+            case 11: {
+                // Clipboard text: a character copied just now, or bytes of the input.
+                std::string text;
+                for (int n = in.byte() % 130; n > 0; --n) {
+                    const std::uint8_t b = in.byte();
+                    text += b < 0x80 ? "#.\n\r"[b % 4] : static_cast<char>(b);
+                }
+                desktop.clipboard = text;
                 break;
             }
         }

@@ -17,6 +17,19 @@ enum Id : int {
     CmdSaveAs = 4040,
     CmdPhoto = 5000,
     CmdHelp = 9999,
+    // "Bearbeiten"
+    CmdUndoStep = 6001,
+    CmdRedoStep = 6002,
+    CmdCopy = 6011,
+    CmdPaste = 6012,
+    CmdFlipLeftRight = 6021,
+    CmdFlipTopBottom = 6022,
+    CmdRotate = 6023,
+    // Ctrl with an arrow key: the neighbouring code in the overview
+    CmdCodeLeft = 6031,
+    CmdCodeRight = 6032,
+    CmdCodeUp = 6033,
+    CmdCodeDown = 6034,
 
     CtlCodeField = 3005,
     BtnEditingHelp = 3015,
@@ -41,7 +54,19 @@ enum Id : int {
 
 // The id of a control that the Desktop names.
 constexpr int controlId(Control control) {
-    return control == Control::CommitButton ? BtnCommit : BtnUndo;
+    switch (control) {
+        case Control::CommitButton:
+            return BtnCommit;
+        case Control::UndoButton:
+            return BtnUndo;
+        case Control::UndoStepItem:
+            return CmdUndoStep;
+        case Control::RedoStepItem:
+            return CmdRedoStep;
+        case Control::RotateItem:
+            return CmdRotate;
+    }
+    return 0;
 }
 
 }  // namespace orb7

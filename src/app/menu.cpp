@@ -8,6 +8,17 @@ namespace orb7 {
 namespace {
 
 constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
+constexpr std::array<MenuEntry, 9> kEditMenu{{
+    {CmdUndoStep, "&Rückgängig", false, {"Ctrl+Z"}},
+    {CmdRedoStep, "&Wiederherstellen", false, {"Ctrl+Y", "Ctrl+Shift+Z"}},
+    {0, ""},
+    {CmdCopy, "&Kopieren", false, {"Ctrl+C"}},
+    {CmdPaste, "&Einfügen", false, {"Ctrl+V"}},
+    {0, ""},
+    {CmdFlipLeftRight, "&Links/rechts spiegeln"},
+    {CmdFlipTopBottom, "&Oben/unten spiegeln"},
+    {CmdRotate, "&Um 90° drehen"},
+}};
 constexpr std::array<MenuEntry, 4> kScreenMenu{{{CmdBlackWhite, "schwarz-weiss", true},
                                                 {CmdGreen, "grün", true},
                                                 {0, ""},
@@ -20,16 +31,26 @@ constexpr std::array<MenuEntry, 6> kSetMenu{
      {0, ""},
      {CmdSaveAs, "in Datei speichern unter..."}}};
 
-constexpr std::array<MenuSpec, 5> kMenu{{
+constexpr std::array<MenuSpec, 6> kMenu{{
     {"&Datei", 0, kFileMenu},
+    {"B&earbeiten", 0, kEditMenu},
     {"&Bildschirm", 0, kScreenMenu},
     {"&Zeichensatz", 0, kSetMenu},
     {"&Fotografieren", CmdPhoto, {}},
     {"&Hilfe", CmdHelp, {}},
 }};
 
+constexpr std::array<Shortcut, 4> kWindowShortcuts{{
+    {CmdCodeLeft, "Ctrl+Left"},
+    {CmdCodeRight, "Ctrl+Right"},
+    {CmdCodeUp, "Ctrl+Up"},
+    {CmdCodeDown, "Ctrl+Down"},
+}};
+
 }  // namespace
 
 std::span<const MenuSpec> mainMenu() { return kMenu; }
+
+std::span<const Shortcut> windowShortcuts() { return kWindowShortcuts; }
 
 }  // namespace orb7

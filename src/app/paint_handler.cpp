@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/steps.h"
 #include "screen/paint.h"
 
 namespace orb7 {
@@ -13,6 +14,7 @@ void handlePaint(Surface& surface, const Rect& clip, const CharSetImage& image, 
     applyPendingAction(edit);
     paint(surface, clip, {image, edit.workingRows, edit.currentCode, mode});
     updateChangeState(edit, image, desktop);
+    updateEditMenu(edit, image, desktop);
     desktop.setStatus(StatusField::Size, std::to_string(image.size));
 }
 

@@ -9,8 +9,8 @@
 namespace orb7 {
 
 // The window's paint event, while a set is loaded: a magnifier click waiting for it is
-// carried out, the screen drawn, the commit and undo buttons brought in step with the rows,
-// and the image size shown in status field 1.
+// carried out, the screen drawn, the commit and undo buttons and the items of "Bearbeiten"
+// brought in step with the rows, and the image size shown in status field 1.
 void handlePaint(Surface& surface, const Rect& clip, const CharSetImage& image, EditState& edit,
                  const DisplayMode& mode, Desktop& desktop);
 

@@ -4,10 +4,13 @@
 #include "app/paint_handler.h"
 #include "app/set_commands.h"
 #include "charset/templates.h"
+#include "editor/clipboard.h"
 #include "editor/commit.h"
+#include "editor/drag.h"
 #include "editor/edit_commands.h"
 #include "editor/save_first.h"
 #include "editor/selection.h"
+#include "editor/steps.h"
 #include "photo/photo.h"
 #include "screen/hit_test.h"
 #include "screen/regions.h"
@@ -41,6 +44,7 @@ void Session::open() {
     checkSetSource(desktop_, templateCommand(startTemplate_));
     edit_.currentCode = 0x30;
     loadCurrent(edit_, image_, desktop_);
+    updateEditMenu(edit_, image_, desktop_);
     updateDisplayMenu();
 }
 
@@ -57,6 +61,7 @@ void Session::switchTemplate(std::string_view name) {
         return;
     edit_.modified = false;
     loadTemplate(image_, name);
+    edit_.history.clear();  // another set: its characters have no past here
     desktop_.setStatus(StatusField::Name, image_.name);
     loadCurrent(edit_, image_, desktop_);
     desktop_.invalidate(kWholeWindow);
@@ -130,6 +135,39 @@ void Session::command(int id, int notification) {
         case BtnEditingHelp:
             showEditingHelp(desktop_);
             break;
+        case CmdUndoStep:
+            undoStep(edit_, image_, desktop_);
+            break;
+        case CmdRedoStep:
+            redoStep(edit_, image_, desktop_);
+            break;
+        case CmdCopy:
+            copyCharacter(edit_, image_, desktop_);
+            break;
+        case CmdPaste:
+            pasteCharacter(edit_, image_, desktop_);
+            break;
+        case CmdFlipLeftRight:
+            flipLeftRight(edit_, image_, desktop_);
+            break;
+        case CmdFlipTopBottom:
+            flipTopBottom(edit_, image_, desktop_);
+            break;
+        case CmdRotate:
+            rotate(edit_, image_, desktop_);
+            break;
+        case CmdCodeLeft:
+            selectNeighbour(-1, 0);
+            break;
+        case CmdCodeRight:
+            selectNeighbour(1, 0);
+            break;
+        case CmdCodeUp:
+            selectNeighbour(0, -1);
+            break;
+        case CmdCodeDown:
+            selectNeighbour(0, 1);
+            break;
         default:
             break;
     }
@@ -137,6 +175,7 @@ void Session::command(int id, int notification) {
 
 void Session::leftButton(Point p) {
     if (image_.size == 0) return;
+    endDrag(edit_);  // a press outside the magnifier starts none
     if (const auto code = hitOverview(p)) {
         selectCode(edit_, image_, desktop_, *code);
         return;
@@ -146,7 +185,41 @@ void Session::leftButton(Point p) {
 
 void Session::rightButton(Point p) {
     if (image_.size == 0) return;
+    endDrag(edit_);
     magnifierClick(edit_, image_, desktop_, p, PendingAction::Clear);
+}
+
+void Session::mouseMove(Point p, MouseButtons held) {
+    if (image_.size == 0) return;
+    // The left button drags as it clicks, setting; the right one clearing.
+    const bool holding = edit_.stroke.action == PendingAction::Set     ? held.left
+                         : edit_.stroke.action == PendingAction::Clear ? held.right
+                                                                       : false;
+    if (holding)
+        dragTo(edit_, image_, desktop_, p);
+    else
+        endDrag(edit_);
+}
+
+void Session::keyTyped(std::string_view text, bool ctrl, bool alt) {
+    if (image_.size == 0 || text.size() != 1) return;
+    // Ctrl or Alt alone makes a command key; both together are AltGr on Windows, which types.
+    if (ctrl != alt) return;
+    // Space presses the focused button; control keys type no character.
+    const auto code = static_cast<unsigned char>(text.front());
+    if (code <= ' ' || code > '~') return;
+    selectCode(edit_, image_, desktop_, code);
+}
+
+std::optional<Hint> Session::hint(Point p) const {
+    if (image_.size == 0) return std::nullopt;
+    return hintAt(p, image_.extended);
+}
+
+void Session::selectNeighbour(int dx, int dy) {
+    if (image_.size == 0) return;
+    if (const auto code = neighbourCode(edit_.currentCode, dx, dy))
+        selectCode(edit_, image_, desktop_, *code);
 }
 
 void Session::paint(Surface& surface, const Rect& clip) {

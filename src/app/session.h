@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/hints.h"
 #include "app/startup.h"
 #include "charset/image.h"
 #include "editor/edit_state.h"
@@ -11,6 +13,12 @@
 #include "screen/display_mode.h"
 
 namespace orb7 {
+
+// The mouse buttons held down at a motion of the pointer.
+struct MouseButtons {
+    bool left = false;
+    bool right = false;
+};
 
 // The one place where user input enters the program: every command, click, paint and
 // close request of the main window arrives here and is routed to the code that does it.
@@ -25,6 +33,13 @@ class Session {
     void command(int id, int notification = 0);
     void leftButton(Point p);
     void rightButton(Point p);
+    // The pointer moved over the client area, or a button was let go there.
+    void mouseMove(Point p, MouseButtons held);
+    // A key press the window's controls left alone, with the text it types (UTF-8) and
+    // whether Ctrl or Alt was held.
+    void keyTyped(std::string_view text, bool ctrl, bool alt);
+    // The tooltip for the point where the pointer rests.
+    std::optional<Hint> hint(Point p) const;
     void paint(Surface& surface, const Rect& clip);
     void helpRequest();
     // The close box or Alt+F4: true when the window may end.
@@ -38,6 +53,7 @@ class Session {
   private:
     void updateDisplayMenu();
     void switchTemplate(std::string_view name);
+    void selectNeighbour(int dx, int dy);
 
     Desktop& desktop_;
     std::string startTemplate_;

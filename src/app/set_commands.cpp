@@ -12,6 +12,15 @@
 
 namespace orb7 {
 
+namespace {
+
+// The set stays, but the current character is loaded again: what it showed can come back.
+void keepForUndo(EditState& edit, const CharSetImage& image) {
+    edit.history.of(edit.currentCode).checkpoint(edit.workingRows, image.extended);
+}
+
+}  // namespace
+
 void checkSetSource(Desktop& desktop, int command) {
     for (const int id : {CmdTemplateStandard, CmdTemplateExtended, CmdLoadFile})
         desktop.checkMenuItem(id, id == command);
@@ -33,12 +42,14 @@ void loadFromFile(CharSetImage& image, EditState& edit, Desktop& desktop) {
             return;
         case ReadResult::WrongSize:
             showErrorBox(desktop, text::kNotACharSetId);
+            keepForUndo(edit, image);
             break;
         case ReadResult::Done:
             image.extended = image.size == kExtendedSize;
             desktop.setStatus(StatusField::Kind, std::string(text::kindText(image.extended)));
             image.readOnly = false;
             image.name = *path;
+            edit.history.clear();  // these characters have no past here
             break;
     }
     loadCurrent(edit, image, desktop);
@@ -52,6 +63,7 @@ void saveAs(CharSetImage& image, EditState& edit, Desktop& desktop) {
         WriteResult::Written)
         return;
     edit.modified = false;
+    keepForUndo(edit, image);
     if (readImageFile(image, image.name).result != ReadResult::Done) {
         desktop.setStatus(StatusField::Name, std::string(text::kStatusError));
         showErrorBox(desktop, text::kCannotOpenId);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/steps.h"
 #include "editor/transforms.h"
 #include "screen/hit_test.h"
 #include "screen/regions.h"
@@ -10,10 +11,11 @@
 namespace orb7 {
 namespace {
 
-// A click waiting for its paint came first, so it is applied before the command acts.
+// A click waiting for its paint came first, so it is applied before the command acts; each
+// command is a step of its own.
 template <typename F>
 void changeRows(EditState& state, const CharSetImage& image, Desktop& desktop, F change) {
-    applyPendingAction(state);
+    beginStep(state, image);
     state.workingRows = change(state.workingRows);
     desktop.invalidate(magnifierRegion(image.extended));
 }
@@ -24,10 +26,12 @@ void magnifierClick(EditState& state, const CharSetImage& image, Desktop& deskto
                     PendingAction action) {
     const auto square = hitMagnifier(p);
     if (!square) return;
-    applyPendingAction(state);
+    beginStep(state, image);
     state.pendingAction = action;
     state.pendingColumn = square->column;
     state.pendingRow = square->row;
+    // Held down, the button goes on over every square the pointer crosses.
+    state.stroke = {action, p};
     desktop.invalidate(magnifierRegion(image.extended));
 }
 
@@ -59,6 +63,21 @@ void setAll(EditState& state, const CharSetImage& image, Desktop& desktop) {
 
 void undo(EditState& state, const CharSetImage& image, Desktop& desktop) {
     changeRows(state, image, desktop, [&](const GlyphRows&) { return state.savedRows; });
+}
+
+void flipLeftRight(EditState& state, const CharSetImage& image, Desktop& desktop) {
+    changeRows(state, image, desktop,
+               [&](const GlyphRows& rows) { return flippedLeftRight(rows, image.extended); });
+}
+
+void flipTopBottom(EditState& state, const CharSetImage& image, Desktop& desktop) {
+    changeRows(state, image, desktop,
+               [&](const GlyphRows& rows) { return flippedTopBottom(rows, image.extended); });
+}
+
+void rotate(EditState& state, const CharSetImage& image, Desktop& desktop) {
+    if (image.extended) return;  // 8 x 14 does not turn into itself
+    changeRows(state, image, desktop, rotatedClockwise);
 }
 
 void showEditingHelp(Desktop& desktop) {

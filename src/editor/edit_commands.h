@@ -7,7 +7,7 @@
 namespace orb7 {
 
 // Records a pending set or clear for the next paint; an earlier pending click is applied
-// first so that no click is lost.
+// first so that no click is lost. The click starts a step and a stroke (`dragTo`).
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action);
 
@@ -20,6 +20,12 @@ void shiftDown(EditState& state, const CharSetImage& image, Desktop& desktop);
 void invert(EditState& state, const CharSetImage& image, Desktop& desktop);
 void setAll(EditState& state, const CharSetImage& image, Desktop& desktop);
 void undo(EditState& state, const CharSetImage& image, Desktop& desktop);
+
+// "Bearbeiten": mirror images for both kinds of set, the quarter turn for the normal set
+// only (nothing happens for the extended one).
+void flipLeftRight(EditState& state, const CharSetImage& image, Desktop& desktop);
+void flipTopBottom(EditState& state, const CharSetImage& image, Desktop& desktop);
+void rotate(EditState& state, const CharSetImage& image, Desktop& desktop);
 
 // The "?" button: what the mouse and the buttons do.
 void showEditingHelp(Desktop& desktop);

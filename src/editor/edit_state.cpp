@@ -22,8 +22,9 @@ void loadCurrent(EditState& state, const CharSetImage& image, Desktop& desktop) 
         state.workingRows[row] = state.savedRows[row] =
             image.buffer[rowOffset(state.currentCode, r)];
     }
-    // A click that was meant for the rows just replaced must not land on the new ones.
+    // A click or drag that was meant for the rows just replaced must not land on the new ones.
     state.pendingAction = PendingAction::None;
+    state.stroke = {};
     desktop.setCodeField(codeFieldText(state.currentCode));
 }
 

@@ -3,11 +3,20 @@
 #include <string>
 
 #include "charset/image.h"
+#include "editor/history.h"
 #include "platform/desktop.h"
+#include "platform/geometry.h"
 
 namespace orb7 {
 
 enum class PendingAction { None, Set, Clear };
+
+// A drag in the magnifier from a press to its release: what it does to the squares it
+// crosses (None while there is no drag) and where the pointer was last.
+struct Stroke {
+    PendingAction action = PendingAction::None;
+    Point last;
+};
 
 // The current character: the rows being edited and the rows as they stand in the set.
 struct EditState {
@@ -18,6 +27,8 @@ struct EditState {
     PendingAction pendingAction = PendingAction::None;
     int pendingColumn = 0;  // 0 leftmost
     int pendingRow = 0;
+    Stroke stroke;
+    SetHistory history;  // undo and redo, each code's own
 };
 
 // "30h", "7Eh": two upper-case hex digits and "h".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "charset/image.h"
 #include "editor/edit_state.h"
 #include "platform/desktop.h"
@@ -8,6 +10,10 @@ namespace orb7 {
 
 // Codes that cannot be edited: 00h to 04h, 20h to 24h, 5Fh, 7Fh.
 bool isControlCode(int code);
+
+// The next code from `code` in the overview one step of (dx, dy) at a time, passing over
+// control codes, or nothing at the edge of the grid.
+std::optional<int> neighbourCode(int code, int dx, int dy);
 
 // Makes `code` (0 to 127) the current character, asking first about a modified one.
 // Control codes are refused with the error box.

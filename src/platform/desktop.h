@@ -38,8 +38,8 @@ struct FileRequest {
 // The three fields of the status bar.
 enum class StatusField { Name = 0, Size = 1, Kind = 2 };
 
-// The controls that the program enables and disables.
-enum class Control { CommitButton, UndoButton };
+// The controls and menu items that the program enables and disables.
+enum class Control { CommitButton, UndoButton, UndoStepItem, RedoStepItem, RotateItem };
 
 // The program's view of the windowing system. Paths are UTF-8.
 class Desktop {
@@ -55,6 +55,10 @@ class Desktop {
     virtual void checkMenuItem(int id, bool checked) = 0;
     virtual void enableControl(Control control, bool enabled) = 0;
     virtual void setCodeField(const std::string& text) = 0;
+
+    // The system clipboard as text (UTF-8); empty when it holds none.
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
 
     // Schedules a repaint of the region, background erased first.
     virtual void invalidate(const Rect& region) = 0;

@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/session.h"
 #include "qt/qt_surface.h"
+#include "qt/qt_text.h"
 
 namespace orb7::qt {
 
@@ -20,6 +22,20 @@ void Canvas::paintEvent(QPaintEvent* event) {
     core_.paint(surface, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
+bool Canvas::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const QPoint p = static_cast<QHelpEvent*>(event)->pos();
+    if (const auto hint = core_.hint({p.x(), p.y()})) {
+        const QRect area = toQRect(hint->area);
+        QToolTip::showText(mapToGlobal(QPoint(hint->anchor.x, hint->anchor.y)),
+                           toQString(hint->text), this, area);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 void Canvas::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
@@ -27,5 +43,20 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::RightButton)
         core_.rightButton({p.x(), p.y()});
 }
+
+namespace {
+
+void reportMotion(Session& core, const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    core.mouseMove({p.x(), p.y()}, {event->buttons().testFlag(Qt::LeftButton),
+                                    event->buttons().testFlag(Qt::RightButton)});
+}
+
+}  // namespace
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) { reportMotion(core_, event); }
+
+// After the release the event's buttons no longer hold the one let go.
+void Canvas::mouseReleaseEvent(QMouseEvent* event) { reportMotion(core_, event); }
 
 }  // namespace orb7::qt

@@ -8,7 +8,8 @@ class Session;
 
 namespace orb7::qt {
 
-// The client area: the core paints it and receives its mouse presses.
+// The client area: the core paints it and receives its mouse presses and motions, and it
+// says what tooltip to show.
 class Canvas final : public QWidget {
     Q_OBJECT
 
@@ -17,7 +18,10 @@ class Canvas final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     Session& core_;

@@ -1,9 +1,12 @@
 #include "qt/qt_desktop.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -154,7 +157,15 @@ void QtDesktop::checkMenuItem(int id, bool checked) {
 }
 
 void QtDesktop::enableControl(Control control, bool enabled) {
-    if (QPushButton* b = window_.button(controlId(control))) b->setEnabled(enabled);
+    const int id = controlId(control);
+    if (QPushButton* b = window_.button(id)) b->setEnabled(enabled);
+    if (QAction* a = window_.action(id)) a->setEnabled(enabled);
+}
+
+std::string QtDesktop::clipboardText() { return toUtf8(QGuiApplication::clipboard()->text()); }
+
+void QtDesktop::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
 }
 
 void QtDesktop::setCodeField(const std::string& text) {

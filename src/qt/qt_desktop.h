@@ -28,6 +28,8 @@ class QtDesktop final : public Desktop {
     void checkMenuItem(int id, bool checked) override;
     void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
     void invalidate(const Rect& region) override;
     void repaintNow() override;
     std::optional<Raster> captureClient(const Rect& rect) override;

@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <array>
+#include <string_view>
 
 #include "app/dialog_controls.h"
 #include "app/ids.h"
@@ -65,6 +69,13 @@ QLabel* staticText(const QString& text, QWidget* parent) {
     return label;
 }
 
+QList<QKeySequence> keySequences(const std::array<std::string_view, 2>& keys) {
+    QList<QKeySequence> sequences;
+    for (std::string_view k : keys)
+        if (!k.empty()) sequences << QKeySequence(toQString(k), QKeySequence::PortableText);
+    return sequences;
+}
+
 }  // namespace
 
 Window::Window(const StartOptions& options, DialogVariant variant, std::string startDirectory)
@@ -84,6 +95,14 @@ Window::Window(const StartOptions& options, DialogVariant variant, std::string s
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { core_->helpRequest(); });
     addAction(help);
+    // Keys that no menu shows; as actions they come before the focused button sees them.
+    for (const Shortcut& shortcut : windowShortcuts()) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(toQString(shortcut.keys), QKeySequence::PortableText));
+        const int id = shortcut.id;
+        connect(a, &QAction::triggered, this, [this, id] { core_->command(id); });
+        addAction(a);
+    }
     core_->open();
     setFixedSize(sizeHint());
 }
@@ -109,6 +128,7 @@ void Window::buildMenu() {
             QAction* a = m->addAction(toQString(entry.text));
             const int id = entry.id;
             a->setCheckable(entry.checkable);
+            a->setShortcuts(keySequences(entry.shortcuts));
             connect(a, &QAction::triggered, this, [this, a, id] {
                 // Check marks belong to the core: undo Qt's own toggle first.
                 if (a->isCheckable()) a->setChecked(!a->isChecked());
@@ -239,6 +259,14 @@ void Window::closeEvent(QCloseEvent* event) {
 void Window::end() {
     ending_ = true;
     close();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused button and the menus left alone.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    core_->keyTyped(toUtf8(event->text()), mods.testFlag(Qt::ControlModifier),
+                    mods.testFlag(Qt::AltModifier));
+    QMainWindow::keyPressEvent(event);
 }
 
 void Window::showEvent(QShowEvent* event) {

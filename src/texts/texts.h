@@ -49,6 +49,19 @@ inline constexpr std::string_view kTemplateReadOnly =
 inline constexpr std::string_view kEditingHelp =
     "Mausklick links\t= Feld setzen\rMausklick rechts\t= Feld rücksetzen\r<, >, ^, v\t\t= "
     "schieben\rI\t\t= Invertieren\rA\t\t= alles setzen";
+inline constexpr std::string_view kPasteRefusedNormal =
+    "Die Zwischenablage enthält kein Zeichen für diesen Zeichensatz.\nErwartet werden 8 Zeilen "
+    "zu je 8 Zeichen, \"#\" für einen gesetzten und \".\" für einen leeren Punkt.";
+inline constexpr std::string_view kPasteRefusedExtended =
+    "Die Zwischenablage enthält kein Zeichen für diesen Zeichensatz.\nErwartet werden 14 Zeilen "
+    "zu je 8 Zeichen, \"#\" für einen gesetzten und \".\" für einen leeren Punkt.";
+// Tooltips over magnifier and overview
+inline constexpr std::string_view kMagnifierHint =
+    "Mausklick links = Feld setzen, rechts = Feld rücksetzen.\nMit gedrückter Maustaste "
+    "ziehen: ebenso jedes Feld, über das der Zeiger fährt.";
+inline constexpr std::string_view kOverviewHint =
+    "Mausklick oder Taste des Zeichens: Zeichen in der Lupe bearbeiten.\nStrg+Pfeiltaste: "
+    "Nachbarzeichen.";
 
 // Photo
 inline constexpr std::string_view kPhotoTitle = "Foto des Zeichensatzes speichern unter";
@@ -66,6 +79,11 @@ constexpr std::string_view stringTable(int id) {
         default:
             return {};
     }
+}
+
+// Why a paste was refused: the shape a character of this kind of set has as text.
+constexpr std::string_view pasteRefused(bool extended) {
+    return extended ? kPasteRefusedExtended : kPasteRefusedNormal;
 }
 
 // Status field 2 for the kind of set.

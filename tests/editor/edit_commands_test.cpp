@@ -92,6 +92,8 @@ TEST_F(ButtonCommandTest, CommandsChangeTheWorkingRowsForTheKindOfSet) {
         {"v", shiftDown, shiftedDown},
         {"I", invert, [](const GlyphRows& r, bool) { return inverted(r); }},
         {"A", setAll, [](const GlyphRows&, bool) { return allSet(); }},
+        {"Links/rechts spiegeln", flipLeftRight, flippedLeftRight},
+        {"Oben/unten spiegeln", flipTopBottom, flippedTopBottom},
     };
     for (bool extended : {false, true}) {
         useFileSet(extended, 0x41);
@@ -126,6 +128,20 @@ TEST_F(ButtonCommandTest, UndoRestoresAllRowsAndTrackingThenDisablesBoth) {
     EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
     EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(edit.modified);
+}
+
+TEST_F(ButtonCommandTest, OnlyTheNormalSetTurns) {
+    useFileSet(false, 0x41);
+    edit.workingRows = kSample;
+    rotate(edit, image, desktop);
+    EXPECT_EQ(edit.workingRows, rotatedClockwise(kSample));
+    EXPECT_EQ(desktop.invalidated, std::vector<Rect>{magnifierRegion(false)});
+
+    useFileSet(true, 0x41);
+    edit.workingRows = kSample;
+    rotate(edit, image, desktop);
+    EXPECT_EQ(edit.workingRows, kSample);
+    EXPECT_TRUE(desktop.invalidated.empty());
 }
 
 TEST_F(ButtonCommandTest, InvertTwiceLeavesNothingToCommit) {

@@ -28,6 +28,23 @@ TEST(IsControlCode, RefusesExactlyTheListedCodes) {
     for (const auto& c : cases) EXPECT_EQ(isControlCode(c.code), c.control) << c.code;
 }
 
+TEST(NeighbourCode, StepsThroughTheGridOverControlCodes) {
+    const struct {
+        int code, dx, dy;
+        std::optional<int> next;
+    } cases[] = {
+        {0x30, 1, 0, 0x31},          {0x30, -1, 0, std::nullopt},
+        {0x3F, 1, 0, std::nullopt},  {0x30, 0, -1, 0x10},  // over 20h
+        {0x41, 0, 1, 0x51},          {0x4F, 0, 1, 0x6F},   // over 5Fh
+        {0x6F, 0, 1, std::nullopt},                        // 7Fh is the last in that column
+        {0x25, -1, 0, std::nullopt},                       // 20h to 24h, then the edge
+        {0x1F, 0, -1, 0x0F},         {0x05, -1, 0, std::nullopt},
+        {0x70, 0, 1, std::nullopt},  {0x5E, 1, 0, std::nullopt},  // 5Fh, then the edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(neighbourCode(c.code, c.dx, c.dy), c.next) << c.code << " " << c.dx << c.dy;
+}
+
 class SelectCodeTest : public EditorTest {
   protected:
     // 41h of a file set with one pixel changed and tracked.

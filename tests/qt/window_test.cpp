@@ -109,19 +109,45 @@ TEST_F(WindowTest, OpensExtendedWithE) {
     EXPECT_FALSE(window->action(CmdTemplateStandard)->isChecked());
 }
 
-TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
-    start();
+// Each item with its check mark, its keys and whether it can be chosen right now.
+QStringList menuItems(QMenuBar* bar) {
     QStringList seen;
-    for (QAction* top : window->menuBar()->actions()) {
+    for (QAction* top : bar->actions()) {
         seen << top->text();
         if (!top->menu()) continue;
-        for (QAction* a : top->menu()->actions())
-            seen << (a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + a->text());
+        for (QAction* a : top->menu()->actions()) {
+            if (a->isSeparator()) {
+                seen << "-";
+                continue;
+            }
+            QString item = (a->isChecked() ? "[x] " : "") + a->text();
+            QStringList keys;
+            for (const QKeySequence& k : a->shortcuts())
+                keys << k.toString(QKeySequence::PortableText);
+            if (!keys.isEmpty()) item += " " + keys.join(" ");
+            if (!a->isEnabled()) item += " (aus)";
+            seen << item;
+        }
     }
+    return seen;
+}
+
+TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
+    start();
     const QStringList expected = {"&Datei",
                                   "Info",
                                   "-",
                                   "Beenden",
+                                  "B&earbeiten",
+                                  "&Rückgängig Ctrl+Z (aus)",
+                                  "&Wiederherstellen Ctrl+Y Ctrl+Shift+Z (aus)",
+                                  "-",
+                                  "&Kopieren Ctrl+C",
+                                  "&Einfügen Ctrl+V",
+                                  "-",
+                                  "&Links/rechts spiegeln",
+                                  "&Oben/unten spiegeln",
+                                  "&Um 90° drehen",
                                   "&Bildschirm",
                                   "[x] schwarz-weiss",
                                   "grün",
@@ -136,7 +162,7 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
                                   "in Datei speichern unter...",
                                   "&Fotografieren",
                                   "&Hilfe"};
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(menuItems(window->menuBar()), expected);
 }
 
 TEST_F(WindowTest, ControlsSitOnThePixelLayout) {

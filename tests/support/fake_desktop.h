@@ -28,6 +28,7 @@ class FakeDesktop : public Desktop {
     std::map<int, bool> checked;
     std::map<Control, bool> enabled;
     std::string codeField;
+    std::string clipboard;
     std::vector<Rect> invalidated;
     int repaints = 0;
     std::vector<std::string> urls;
@@ -72,6 +73,8 @@ class FakeDesktop : public Desktop {
     void checkMenuItem(int id, bool on) override { checked[id] = on; }
     void enableControl(Control control, bool on) override { enabled[control] = on; }
     void setCodeField(const std::string& text) override { codeField = text; }
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
     void invalidate(const Rect& region) override { invalidated.push_back(region); }
     void repaintNow() override {
         ++repaints;

@@ -15,6 +15,7 @@ class QuietDesktop : public Desktop {
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
     std::string status[3];
+    std::string clipboard;
 
     Answer messageBox(const MessageRequest& request) override {
         if (request.buttons == Buttons::Ok) return Answer::Ok;
@@ -31,6 +32,8 @@ class QuietDesktop : public Desktop {
     void checkMenuItem(int, bool) override {}
     void enableControl(Control, bool) override {}
     void setCodeField(const std::string&) override {}
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
     void invalidate(const Rect&) override {}
     void repaintNow() override {}
     std::optional<Raster> captureClient(const Rect& rect) override {
