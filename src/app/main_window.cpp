@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/extras_commands.h"
 #include "app/ids.h"
 #include "app/paint_handler.h"
 #include "app/set_commands.h"
@@ -42,6 +43,7 @@ void MainWindow::open() {
     edit_.currentCode = 0x30;
     loadCurrent(edit_, image_, desktop_);
     updateDisplayMenu();
+    enableExtras(image_, desktop_);
 }
 
 void MainWindow::updateDisplayMenu() {
@@ -131,8 +133,11 @@ void MainWindow::command(int id, int notification) {
             showEditingHelp(desktop_);
             break;
         default:
+            extrasCommand(id, image_, edit_, desktop_);
             break;
     }
+    // Whatever replaced the set may have changed its kind.
+    enableExtras(image_, desktop_);
 }
 
 void MainWindow::leftButton(Point p) {

@@ -10,7 +10,7 @@ namespace orb7 {
 
 // The window's paint event, while a set is loaded: a magnifier click waiting for it is
 // carried out, the screen drawn, the commit and undo buttons brought in step with the rows,
-// and the image size shown in status field 1.
+// the image size shown in status field 1, and an open test text window told to follow.
 void handlePaint(Surface& surface, const Rect& clip, const CharSetImage& image, EditState& edit,
                  const DisplayMode& mode, Desktop& desktop);
 

@@ -29,7 +29,9 @@
 #include "qt/placement.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
+#include "qt/sample_window.h"
 #include "screen/regions.h"
+#include "texts/extras_texts.h"
 #include "texts/texts.h"
 
 namespace orb7::qt {
@@ -294,6 +296,14 @@ struct DialogFilter {
 constexpr DialogFilter kBinaryFiles{text::kFilterBinary, "*.bin *.[bB][iI][nN]"};
 constexpr DialogFilter kAllFiles{text::kFilterAll, "*"};
 constexpr DialogFilter kPictureFiles{text::kFilterPicture, "*.bmp *.[bB][mM][pP]"};
+constexpr DialogFilter kFontFiles{
+    text::kFilterFonts,
+    "*.psf *.psf.gz *.bdf *.png *.[pP][sS][fF] *.[pP][sS][fF].[gG][zZ] "
+    "*.[bB][dD][fF] *.[pP][nN][gG]"};
+constexpr DialogFilter kPngFiles{text::kFilterPng, "*.png *.[pP][nN][gG]"};
+constexpr DialogFilter kPsfFiles{text::kFilterPsf, "*.psf *.[pP][sS][fF]"};
+constexpr DialogFilter kIntelHexFiles{text::kFilterIntelHex, "*.hex *.[hH][eE][xX]"};
+constexpr DialogFilter kSRecordFiles{text::kFilterSRecord, "*.s19 *.[sS]19"};
 
 }  // namespace
 
@@ -308,6 +318,21 @@ std::optional<std::string> Window::askFileName(const FileRequest& request, bool 
             break;
         case FileFilter::Picture:
             offered = {kPictureFiles};
+            break;
+        case FileFilter::Fonts:
+            offered = {kFontFiles, kAllFiles};
+            break;
+        case FileFilter::PngPicture:
+            offered = {kPngFiles};
+            break;
+        case FileFilter::PsfFont:
+            offered = {kPsfFiles};
+            break;
+        case FileFilter::IntelHex:
+            offered = {kIntelHexFiles};
+            break;
+        case FileFilter::SRecord:
+            offered = {kSRecordFiles};
             break;
     }
     QStringList shown;  // as the dialog lists them
@@ -346,6 +371,10 @@ void Window::checkMenuItem(int id, bool checked) {
     if (QAction* a = action(id)) a->setChecked(checked);
 }
 
+void Window::enableMenuItem(int id, bool enabled) {
+    if (QAction* a = action(id)) a->setEnabled(enabled);
+}
+
 void Window::enableControl(Control control, bool enabled) {
     if (QPushButton* b = button(controlId(control))) b->setEnabled(enabled);
 }
@@ -381,6 +410,15 @@ void Window::endWindow() {
 void Window::showHelpDialog() { dialogs_.emplace_back(openHelpDialog()); }
 
 void Window::showAuthorDialog() { dialogs_.emplace_back(openAuthorDialog(*this, links_)); }
+
+void Window::showSampleText() {
+    if (!sample_) sample_ = new SampleWindow(*core_, this);
+    sample_->open();
+}
+
+void Window::refreshSampleText() {
+    if (sample_ && sample_->isVisible()) sample_->refresh();
+}
 
 void Window::closeEvent(QCloseEvent* event) {
     // A question or file dialog of this window is still waiting for its answer.

@@ -19,6 +19,7 @@ class QAction;
 namespace orb7::qt {
 
 class Canvas;
+class SampleWindow;
 
 // The main window: menu, client area with the controls, status bar. It turns Qt events
 // into calls of the core's MainWindow and carries out the core's requests as the Desktop.
@@ -35,6 +36,7 @@ class Window final : public QMainWindow, public Desktop {
     QAction* action(int id) const;
     QLabel* statusLabel(StatusField field) const;
     QLabel* codeField() const { return codeField_; }
+    SampleWindow* sampleWindow() const { return sample_; }
 
     // Desktop
     Answer messageBox(const MessageRequest& request) override;
@@ -42,6 +44,7 @@ class Window final : public QMainWindow, public Desktop {
     std::optional<std::string> saveFileName(const FileRequest& request) override;
     void setStatus(StatusField field, const std::string& text) override;
     void checkMenuItem(int id, bool checked) override;
+    void enableMenuItem(int id, bool enabled) override;
     void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
     void invalidate(const Rect& region) override;
@@ -51,6 +54,8 @@ class Window final : public QMainWindow, public Desktop {
     void endWindow() override;
     void showHelpDialog() override;
     void showAuthorDialog() override;
+    void showSampleText() override;
+    void refreshSampleText() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +77,7 @@ class Window final : public QMainWindow, public Desktop {
     LinkState links_;
     // Information dialogs have no owner but use this window; they end with it.
     std::vector<QPointer<QWidget>> dialogs_;
+    SampleWindow* sample_ = nullptr;  // a child window, made when first asked for
     int lastFilterIndex_ = 0;
     bool ending_ = false;
     bool shownOnce_ = false;

@@ -29,6 +29,7 @@ class QuietDesktop : public Desktop {
         status[static_cast<int>(field)] = text;
     }
     void checkMenuItem(int, bool) override {}
+    void enableMenuItem(int, bool) override {}
     void enableControl(Control, bool) override {}
     void setCodeField(const std::string&) override {}
     void invalidate(const Rect&) override {}
@@ -40,6 +41,8 @@ class QuietDesktop : public Desktop {
     void endWindow() override {}
     void showHelpDialog() override {}
     void showAuthorDialog() override {}
+    void showSampleText() override {}
+    void refreshSampleText() override {}
 
   private:
     std::optional<std::string> nextName() {
