@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "qt/placement.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
@@ -22,7 +22,7 @@ constexpr int kMaxSampleLength = 256;
 
 class SampleCanvas final : public QWidget {
   public:
-    SampleCanvas(MainWindow& core, const QLineEdit& line, QWidget* parent)
+    SampleCanvas(Session& core, const QLineEdit& line, QWidget* parent)
         : QWidget(parent), core_(core), line_(line) {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -45,7 +45,7 @@ class SampleCanvas final : public QWidget {
     }
 
   private:
-    MainWindow& core_;
+    Session& core_;
     const QLineEdit& line_;
 };
 
@@ -76,7 +76,7 @@ QPoint besideWindow(const QWidget* main, QSize size) {
 
 }  // namespace
 
-SampleWindow::SampleWindow(MainWindow& core, QWidget* mainWindow)
+SampleWindow::SampleWindow(Session& core, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow) {
     setWindowTitle(toQString(text::titleOf(text::kSampleTextItem)));
     setFont(dialogFont());

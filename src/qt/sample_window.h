@@ -5,7 +5,7 @@
 class QLineEdit;
 
 namespace orb7 {
-class MainWindow;
+class Session;
 }
 
 namespace orb7::qt {
@@ -18,7 +18,7 @@ class SampleWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    SampleWindow(MainWindow& core, QWidget* mainWindow);
+    SampleWindow(Session& core, QWidget* mainWindow);
 
     // The set, the edited rows or the colours changed.
     void refresh();
