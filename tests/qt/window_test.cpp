@@ -116,7 +116,9 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
         seen << top->text();
         if (!top->menu()) continue;
         for (QAction* a : top->menu()->actions())
-            seen << (a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + a->text());
+            seen << (a->isSeparator() ? "-"
+                                      : QString(a->isChecked() ? "[x] " : "") +
+                                            (a->isEnabled() ? "" : "(aus) ") + a->text());
     }
     const QStringList expected = {"&Datei",
                                   "Info",
@@ -134,6 +136,21 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
                                   "aus Datei laden",
                                   "-",
                                   "in Datei speichern unter...",
+                                  "E&xtras",
+                                  "Schrift importieren...",
+                                  "-",
+                                  "Als Bild exportieren...",
+                                  "Als PSF-Schrift exportieren...",
+                                  "-",
+                                  "(aus) Für zwei 1K-EPROMs aufteilen...",
+                                  "Aus zwei 1K-Hälften laden...",
+                                  "-",
+                                  "Als Intel-HEX speichern...",
+                                  "Als S-Record speichern...",
+                                  "-",
+                                  "Prüfsummen...",
+                                  "-",
+                                  "Probetext...",
                                   "&Fotografieren",
                                   "&Hilfe"};
     EXPECT_EQ(seen, expected);

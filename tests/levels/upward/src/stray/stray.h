@@ -1,0 +1,1 @@
+// A folder in no level, for the include check to find.
