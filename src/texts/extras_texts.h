@@ -56,7 +56,7 @@ inline constexpr std::string_view kHighHalf = "0400h...07FFh:\t";
 inline constexpr std::string_view kNotAHalf = "Keine 1K-Hälfte:";
 
 // Checksums
-inline constexpr std::string_view kChecksumSet = "Zeichensatz:\t";
+inline constexpr std::string_view kChecksumSet = "Zeichensatz: ";
 inline constexpr std::string_view kChecksumBytes = " Bytes";
 inline constexpr std::string_view kSum16 = "Bytesumme (16 Bit):\t";
 inline constexpr std::string_view kSum32 = "Summe (32 Bit):\t";

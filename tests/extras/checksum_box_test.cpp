@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "extras_fixture.h"
+#include "extras/extras_fixture.h"
 
 namespace orb7 {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ChecksumTest, TheSetsBytesAsItsFileHoldsThem) {
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].caption, "Prüfsummen");
         EXPECT_EQ(desktop.messages[0].buttons, Buttons::Ok);
-        EXPECT_EQ(desktop.messages[0].text, "Zeichensatz:\t" + setPath() + ", " +
+        EXPECT_EQ(desktop.messages[0].text, "Zeichensatz: " + setPath() + ", " +
                                                 (extended ? "2048" : "1024") + " Bytes\n\n" +
                                                 figures(test::readBytes(setPath())));
     }
@@ -50,7 +50,7 @@ TEST_F(ChecksumTest, AnExtendedSetCommittedDownToOneKilobyteCountsItsFile) {
     image.size = kNormalSize;  // as commit leaves it when the second kilobyte is empty
     const std::vector<std::uint8_t> first(image.buffer.begin(), image.buffer.begin() + 1024);
     EXPECT_EQ(checksumText(image, edit),
-              "Zeichensatz:\tVorlage_ZG2, 1024 Bytes\n\n" + figures(first));
+              "Zeichensatz: Vorlage_ZG2, 1024 Bytes\n\n" + figures(first));
 }
 
 TEST_F(ChecksumTest, AWordWhereTheFiguresDoNotHoldWhatTheScreenShows) {

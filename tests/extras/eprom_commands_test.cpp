@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "extras/export_commands.h"
-#include "extras_fixture.h"
+#include "extras/extras_fixture.h"
 #include "formats/eprom_halves.h"
 
 namespace fs = std::filesystem;

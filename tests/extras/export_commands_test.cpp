@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "extras/extras_fixture.h"
 #include "extras/import_command.h"
-#include "extras_fixture.h"
 #include "formats/intel_hex.h"
 #include "formats/srecord.h"
 

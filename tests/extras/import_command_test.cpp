@@ -6,7 +6,7 @@
 
 #include "editor/commit.h"
 #include "extras/export_commands.h"
-#include "extras_fixture.h"
+#include "extras/extras_fixture.h"
 #include "formats/gzip.h"
 #include "formats/psf.h"
 #include "formats/set_font.h"
