@@ -76,9 +76,10 @@ std::pair<std::string, std::string> halfNames(const std::string& path) {
 }
 
 void splitForEproms(const CharSetImage& image, Desktop& desktop) {
+    if (!image.extended) return;  // the menu offers it for extended sets only
     const auto halves = splitSet({image.buffer.data(), kExtendedSize});
-    if (!image.extended || !halves.ok()) return;  // the menu offers it for extended sets only
-    FileRequest request{splitTitle(), FileFilter::Binary, proposedName(image.name, ".bin")};
+    if (!halves.ok()) return;
+    FileRequest request{splitTitle(), FileFilter::Binary, proposedName(image, ".bin")};
     for (;;) {
         const auto path = desktop.saveFileName(request);
         if (!path) return;

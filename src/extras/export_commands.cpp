@@ -1,6 +1,5 @@
 #include "extras/export_commands.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -49,27 +48,27 @@ void exportPicture(const CharSetImage& image, Desktop& desktop) {
         return;
     }
     saveAndReport(desktop, text::kExportPictureItem, FileFilter::PngPicture,
-                  proposedName(image.name, ".png"), png.value, text::kSavedAsPng);
+                  proposedName(image, ".png"), png.value, text::kSavedAsPng);
 }
 
 void exportPsf(const CharSetImage& image, Desktop& desktop) {
     const Bytes psf = writePsf2(fontFromSet(glyphBytes(image)));
-    saveAndReport(desktop, text::kExportPsfItem, FileFilter::PsfFont,
-                  proposedName(image.name, ".psf"), psf, text::kSavedAsPsf);
+    saveAndReport(desktop, text::kExportPsfItem, FileFilter::PsfFont, proposedName(image, ".psf"),
+                  psf, text::kSavedAsPsf);
 }
 
 void saveIntelHex(const CharSetImage& image, Desktop& desktop) {
     const std::string hex = writeIntelHex(fileBytes(image), 0);
-    saveAndReport(desktop, text::kIntelHexItem, FileFilter::IntelHex,
-                  proposedName(image.name, ".hex"), asSpan(hex), text::kSavedAsIntelHex);
+    saveAndReport(desktop, text::kIntelHexItem, FileFilter::IntelHex, proposedName(image, ".hex"),
+                  asSpan(hex), text::kSavedAsIntelHex);
 }
 
 void saveSRecord(const CharSetImage& image, Desktop& desktop) {
     // The header record names the set as orb7rom does: its name without folder and extension.
-    const std::string header = std::filesystem::path(image.name).stem().string();
+    const std::string header = setStem(image.name);
     const std::string records = writeSRecords(fileBytes(image), 0, header);
-    saveAndReport(desktop, text::kSRecordItem, FileFilter::SRecord,
-                  proposedName(image.name, ".s19"), asSpan(records), text::kSavedAsSRecord);
+    saveAndReport(desktop, text::kSRecordItem, FileFilter::SRecord, proposedName(image, ".s19"),
+                  asSpan(records), text::kSavedAsSRecord);
 }
 
 }  // namespace orb7

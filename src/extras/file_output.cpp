@@ -83,10 +83,16 @@ FileRead readWholeFile(const std::string& path, std::size_t limit) {
     return read;
 }
 
-std::string proposedName(const std::string& setName, std::string_view extension) {
-    fs::path name(setName);
-    if (!name.has_parent_path()) return setName + std::string(extension);
-    return name.replace_extension(extension).string();
+std::string setStem(const std::string& setName) {
+    fs::path name = fs::path(setName).filename();
+    if (name.extension() == ".gz") name = name.stem();
+    return name.stem().string();
+}
+
+std::string proposedName(const CharSetImage& image, std::string_view extension) {
+    const std::string name = setStem(image.name) + std::string(extension);
+    if (image.readOnly) return name;
+    return (fs::path(image.name).parent_path() / name).string();
 }
 
 }  // namespace orb7

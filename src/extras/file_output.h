@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/image.h"
 #include "editor/set_file.h"
 #include "platform/desktop.h"
 
@@ -47,8 +48,12 @@ struct FileRead {
 // A whole file of at most `limit` bytes.
 FileRead readWholeFile(const std::string& path, std::size_t limit);
 
-// What the save dialogs propose for the set written in another form: a set file's path
-// with `extension` for its own, a template's name with it.
-std::string proposedName(const std::string& setName, std::string_view extension);
+// The set's name without folder and extension; a ".gz" is part of the extension.
+std::string setStem(const std::string& setName);
+
+// What the save dialogs propose for the set written in another form: the stem with
+// `extension`, in the folder of the set's own file. A template or a set from elsewhere (a
+// font, two halves) gets the name alone: its folder may not be the user's.
+std::string proposedName(const CharSetImage& image, std::string_view extension);
 
 }  // namespace orb7
