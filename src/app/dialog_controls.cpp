@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/ids.h"
-#include "texts/extras_texts.h"
 
 namespace orb7 {
 namespace {
