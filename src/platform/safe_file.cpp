@@ -85,7 +85,7 @@ bool writeInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
 
 // What a replacement would lose of the file: other names of it and its owner.
 struct Identity {
-    bool shared = false;  // more than one name (hard links)
+    bool shared = false;   // more than one name (hard links)
     bool foreign = false;  // owned by another user or group than ours
 #if __has_include(<unistd.h>)
     uid_t uid = 0;
