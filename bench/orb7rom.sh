@@ -12,7 +12,7 @@ build="${ORB7_BENCH_BUILD:-$root/build-bench}"
 runs="${ORB7_BENCH_RUNS:-2000}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORB7_BUILD_BENCH=ON \
-    -DORB7_BUILD_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target orb7rom >/dev/null
 rom="$build/orb7rom"
 

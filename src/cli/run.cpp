@@ -3,10 +3,7 @@
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 #include "cli/report.h"
-
-#ifndef ORB7_VERSION
-#define ORB7_VERSION "unbekannt"
-#endif
+#include "platform/version.h"
 
 namespace orb7::cli {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "cli/tool_run.h"
 #include "formats/set_fixtures.h"
+#include "platform/version.h"
 
 namespace orb7 {
 namespace {
