@@ -7,6 +7,7 @@ there pixel for pixel as the overview shows its letters; set a pixel of one of i
 the magnifier and see it in the test text before anything is committed.
 
 Usage: extras_story.py PROGRAM [--keep DIR]
+With ORB7_E2E_SHOTS=DIR the whole screen is saved there at the end, to look at.
 Exit code 77 when Xvfb, xdotool, ImageMagick's import or the console font is missing.
 """
 
