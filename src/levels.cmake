@@ -3,18 +3,20 @@
 # of src/ and tests/ to the same lists.
 
 # The core, plain C++: lowest first.
-set(ORB7_LEVELS platform texts charset screen editor photo dialogs app)
+set(ORB7_LEVELS platform texts charset screen editor photo extras dialogs app)
 set(ORB7_USES_platform "")
 set(ORB7_USES_texts platform)
 set(ORB7_USES_charset platform)
 set(ORB7_USES_screen platform charset)
 set(ORB7_USES_editor platform texts charset screen)
 set(ORB7_USES_photo platform texts charset screen)
+set(ORB7_USES_extras platform texts charset screen editor formats)
 set(ORB7_USES_dialogs platform)
-set(ORB7_USES_app platform texts charset screen editor photo dialogs)
+set(ORB7_USES_app platform texts charset screen editor photo extras dialogs)
 
 # On top, each with its own CMakeLists.txt: the font formats and the command-line tool,
-# which need no window, and the two front ends.
+# which need no window, and the two front ends. The formats use no core level but the two
+# below them, so the Extras level may use them too.
 set(ORB7_TOP_LEVELS formats cli qt win32)
 set(ORB7_USES_formats platform charset)
 set(ORB7_USES_cli platform charset formats)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/ids.h"
+#include "texts/extras_texts.h"
 
 namespace orb7 {
 namespace {
@@ -31,11 +32,27 @@ constexpr std::array<MenuEntry, 6> kSetMenu{
      {0, ""},
      {CmdSaveAs, "in Datei speichern unter..."}}};
 
-constexpr std::array<MenuSpec, 6> kMenu{{
+constexpr std::array<MenuEntry, 14> kExtrasMenu{{{CmdImportFont, text::kImportFontItem},
+                                                 {0, ""},
+                                                 {CmdExportPicture, text::kExportPictureItem},
+                                                 {CmdExportPsf, text::kExportPsfItem},
+                                                 {0, ""},
+                                                 {CmdSplit, text::kSplitItem},
+                                                 {CmdJoin, text::kJoinItem},
+                                                 {0, ""},
+                                                 {CmdIntelHex, text::kIntelHexItem},
+                                                 {CmdSRecord, text::kSRecordItem},
+                                                 {0, ""},
+                                                 {CmdChecksums, text::kChecksumsItem},
+                                                 {0, ""},
+                                                 {CmdSampleText, text::kSampleTextItem}}};
+
+constexpr std::array<MenuSpec, 7> kMenu{{
     {"&Datei", 0, kFileMenu},
     {"B&earbeiten", 0, kEditMenu},
     {"&Bildschirm", 0, kScreenMenu},
     {"&Zeichensatz", 0, kSetMenu},
+    {text::kExtrasMenu, 0, kExtrasMenu},
     {"&Fotografieren", CmdPhoto, {}},
     {"&Hilfe", CmdHelp, {}},
 }};

@@ -16,6 +16,8 @@ void handlePaint(Surface& surface, const Rect& clip, const CharSetImage& image, 
     updateChangeState(edit, image, desktop);
     updateEditMenu(edit, image, desktop);
     desktop.setStatus(StatusField::Size, std::to_string(image.size));
+    // The test text shows the rows just painted, a click carried out in this paint included.
+    desktop.refreshSampleText();
 }
 
 }  // namespace orb7

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/extras_commands.h"
 #include "app/ids.h"
 #include "app/paint_handler.h"
 #include "app/set_commands.h"
@@ -46,6 +47,7 @@ void Session::open() {
     loadCurrent(edit_, image_, desktop_);
     updateEditMenu(edit_, image_, desktop_);
     updateDisplayMenu();
+    enableExtras(image_, desktop_);
 }
 
 void Session::updateDisplayMenu() {
@@ -169,8 +171,11 @@ void Session::command(int id, int notification) {
             selectNeighbour(0, 1);
             break;
         default:
+            extrasCommand(id, image_, edit_, desktop_);
             break;
     }
+    // Whatever replaced the set may have changed its kind.
+    enableExtras(image_, desktop_);
 }
 
 void Session::leftButton(Point p) {

@@ -8,20 +8,30 @@
 
 namespace orb7 {
 
+WriteResult askOverwrite(Desktop& desktop, const std::string& path, std::string_view names) {
+    if (!pathExists(pathFromUtf8(path))) return WriteResult::Written;
+    std::string question(text::kFileExists);
+    if (!names.empty()) question.append("\n\n").append(names);
+    const Answer answer =
+        desktop.messageBox({std::string(text::kError), question, Buttons::YesNoCancel, Answer::Yes,
+                            Owner::MainWindow});
+    if (answer == Answer::No) {
+        showFailure(desktop, text::kChooseOtherName);
+        return WriteResult::Declined;
+    }
+    if (answer == Answer::Cancel) {
+        showFailure(desktop, text::kWriteCancelled);
+        return WriteResult::Cancelled;
+    }
+    return WriteResult::Written;
+}
+
 WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::string& path,
                            bool askOverwrite) {
-    if (askOverwrite && pathExists(pathFromUtf8(path))) {
-        const Answer answer =
-            desktop.messageBox({std::string(text::kError), std::string(text::kFileExists),
-                                Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
-        if (answer == Answer::No) {
-            showFailure(desktop, text::kChooseOtherName);
-            return WriteResult::Declined;
-        }
-        if (answer == Answer::Cancel) {
-            showFailure(desktop, text::kWriteCancelled);
-            return WriteResult::Cancelled;
-        }
+    if (askOverwrite) {
+        if (const WriteResult answer = orb7::askOverwrite(desktop, path);
+            answer != WriteResult::Written)
+            return answer;
     }
     if (!writeImageBytes(image, path)) return WriteResult::Failed;
     image.name = path;

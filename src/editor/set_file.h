@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "charset/image.h"
 #include "platform/desktop.h"
@@ -8,6 +9,11 @@
 namespace orb7 {
 
 enum class WriteResult : int { Written = 0, Declined = 1, Cancelled = 2, Failed = 3 };
+
+// When something of that name exists: "Datei existiert bereits, überschreiben?". No and
+// Cancel are answered with their box and returned as Declined and Cancelled; Written means
+// go on. `names`, when given, follows the question, for files the user did not name himself.
+WriteResult askOverwrite(Desktop& desktop, const std::string& path, std::string_view names = {});
 
 // Writes the set to `path`, asking first when the file exists and `askOverwrite` is set.
 // On success the set is named after the path (status field 0). The old file stays intact

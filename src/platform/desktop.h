@@ -26,6 +26,11 @@ enum class FileFilter {
     Binary,       // "Binärdateien (*.bin)"
     BinaryOrAll,  // "Binärdateien (*.bin)", "Alle Dateien (*.*)"
     Picture,      // "Bitmapdateien (*.bmp)"
+    Fonts,        // "Schriften (*.psf *.psf.gz *.bdf *.png)", "Alle Dateien (*.*)"
+    PngPicture,   // "PNG-Bilder (*.png)"
+    PsfFont,      // "PSF-Schriften (*.psf)"
+    IntelHex,     // "Intel-HEX (*.hex)"
+    SRecord,      // "S-Record (*.s19)"
 };
 
 struct FileRequest {
@@ -53,6 +58,7 @@ class Desktop {
 
     virtual void setStatus(StatusField field, const std::string& text) = 0;
     virtual void checkMenuItem(int id, bool checked) = 0;
+    virtual void enableMenuItem(int id, bool enabled) = 0;
     virtual void enableControl(Control control, bool enabled) = 0;
     virtual void setCodeField(const std::string& text) = 0;
 
@@ -71,6 +77,11 @@ class Desktop {
     virtual void endWindow() = 0;
     virtual void showHelpDialog() = 0;
     virtual void showAuthorDialog() = 0;
+    // The test text window beside the main window: opened, or brought up when open.
+    virtual void showSampleText() = 0;
+    // The set, the rows being edited or the colours changed: an open test text window
+    // draws them anew.
+    virtual void refreshSampleText() = 0;
 };
 
 }  // namespace orb7

@@ -21,7 +21,9 @@
 #include "qt/info_dialogs.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
+#include "qt/sample_window.h"
 #include "qt/window.h"
+#include "texts/extras_texts.h"
 #include "texts/texts.h"
 
 namespace orb7::qt {
@@ -104,6 +106,14 @@ struct DialogFilter {
 constexpr DialogFilter kBinaryFiles{text::kFilterBinary, "*.bin *.[bB][iI][nN]"};
 constexpr DialogFilter kAllFiles{text::kFilterAll, "*"};
 constexpr DialogFilter kPictureFiles{text::kFilterPicture, "*.bmp *.[bB][mM][pP]"};
+constexpr DialogFilter kFontFiles{
+    text::kFilterFonts,
+    "*.psf *.psf.gz *.bdf *.png *.[pP][sS][fF] *.[pP][sS][fF].[gG][zZ] "
+    "*.[bB][dD][fF] *.[pP][nN][gG]"};
+constexpr DialogFilter kPngFiles{text::kFilterPng, "*.png *.[pP][nN][gG]"};
+constexpr DialogFilter kPsfFiles{text::kFilterPsf, "*.psf *.[pP][sS][fF]"};
+constexpr DialogFilter kIntelHexFiles{text::kFilterIntelHex, "*.hex *.[hH][eE][xX]"};
+constexpr DialogFilter kSRecordFiles{text::kFilterSRecord, "*.s19 *.[sS]19"};
 
 }  // namespace
 
@@ -118,6 +128,21 @@ std::optional<std::string> QtDesktop::askFileName(const FileRequest& request, bo
             break;
         case FileFilter::Picture:
             offered = {kPictureFiles};
+            break;
+        case FileFilter::Fonts:
+            offered = {kFontFiles, kAllFiles};
+            break;
+        case FileFilter::PngPicture:
+            offered = {kPngFiles};
+            break;
+        case FileFilter::PsfFont:
+            offered = {kPsfFiles};
+            break;
+        case FileFilter::IntelHex:
+            offered = {kIntelHexFiles};
+            break;
+        case FileFilter::SRecord:
+            offered = {kSRecordFiles};
             break;
     }
     QStringList shown;  // as the dialog lists them
@@ -154,6 +179,10 @@ void QtDesktop::setStatus(StatusField field, const std::string& text) {
 
 void QtDesktop::checkMenuItem(int id, bool checked) {
     if (QAction* a = window_.action(id)) a->setChecked(checked);
+}
+
+void QtDesktop::enableMenuItem(int id, bool enabled) {
+    if (QAction* a = window_.action(id)) a->setEnabled(enabled);
 }
 
 void QtDesktop::enableControl(Control control, bool enabled) {
@@ -198,5 +227,14 @@ void QtDesktop::endWindow() { window_.end(); }
 void QtDesktop::showHelpDialog() { dialogs_.emplace_back(openHelpDialog()); }
 
 void QtDesktop::showAuthorDialog() { dialogs_.emplace_back(openAuthorDialog(*this, links_)); }
+
+void QtDesktop::showSampleText() {
+    if (!sample_) sample_ = new SampleWindow(window_.core(), &window_);
+    sample_->open();
+}
+
+void QtDesktop::refreshSampleText() {
+    if (sample_ && sample_->isVisible()) sample_->refresh();
+}
 
 }  // namespace orb7::qt

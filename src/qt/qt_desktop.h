@@ -11,6 +11,7 @@
 
 namespace orb7::qt {
 
+class SampleWindow;
 class Window;
 
 // The core's requests carried out on the main window and Qt's dialogs.
@@ -26,6 +27,7 @@ class QtDesktop final : public Desktop {
     std::optional<std::string> saveFileName(const FileRequest& request) override;
     void setStatus(StatusField field, const std::string& text) override;
     void checkMenuItem(int id, bool checked) override;
+    void enableMenuItem(int id, bool enabled) override;
     void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
     std::string clipboardText() override;
@@ -37,6 +39,8 @@ class QtDesktop final : public Desktop {
     void endWindow() override;
     void showHelpDialog() override;
     void showAuthorDialog() override;
+    void showSampleText() override;
+    void refreshSampleText() override;
 
   private:
     std::optional<std::string> askFileName(const FileRequest& request, bool save);
@@ -46,6 +50,7 @@ class QtDesktop final : public Desktop {
     // Information dialogs have no owner but use this desktop; they end with it.
     std::vector<QPointer<QWidget>> dialogs_;
     int lastFilterIndex_ = 0;
+    SampleWindow* sample_ = nullptr;  // a child of the main window, made when first asked for
 };
 
 }  // namespace orb7::qt

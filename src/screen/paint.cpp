@@ -2,26 +2,11 @@
 
 #include <cstdint>
 
+#include "screen/glyph_dots.h"
 #include "screen/layout.h"
 
 namespace orb7 {
 namespace {
-
-// One row of a glyph at twice its size, a single block for each run of lit dots.
-void drawLitDots(Surface& surface, Point origin, int row, std::uint8_t bits, Rgb colour) {
-    for (int column = 0; column < kGlyphColumns;) {
-        if (!dotLit(bits, column)) {
-            ++column;
-            continue;
-        }
-        int end = column + 1;
-        while (end < kGlyphColumns && dotLit(bits, end)) ++end;
-        const Rect first = dotRect(origin, column, row);
-        surface.fillRect({first.left, first.top, dotRect(origin, end - 1, row).right, first.bottom},
-                         colour);
-        column = end;
-    }
-}
 
 void drawCodes(Surface& surface, const CharSetImage& image, Rgb colour) {
     const int rows = activeRows(image.extended);

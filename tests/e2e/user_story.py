@@ -494,7 +494,8 @@ def compare_photo(s, bmp, shot, code, glyph):
         raise Failure(f"{len(wrong)} photo pixels differ from the screen, first {wrong[:5]}")
 
 
-def main():
+def main(run=None):
+    """Runs `run(session)`, the story above unless another is given."""
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--keep", help="keep screenshots and files in this folder")
@@ -509,7 +510,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     status = 1
     try:
-        story(session)
+        (run or story)(session)
         status = 0
     except Failure as e:
         print(f"FAILED: {e}")

@@ -160,6 +160,21 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
                                   "aus Datei laden",
                                   "-",
                                   "in Datei speichern unter...",
+                                  "E&xtras",
+                                  "Schrift importieren...",
+                                  "-",
+                                  "Als Bild exportieren...",
+                                  "Als PSF-Schrift exportieren...",
+                                  "-",
+                                  "Für zwei 1K-EPROMs aufteilen... (aus)",
+                                  "Aus zwei 1K-Hälften laden...",
+                                  "-",
+                                  "Als Intel-HEX speichern...",
+                                  "Als S-Record speichern...",
+                                  "-",
+                                  "Prüfsummen...",
+                                  "-",
+                                  "Probetext...",
                                   "&Fotografieren",
                                   "&Hilfe"};
     EXPECT_EQ(menuItems(window->menuBar()), expected);
@@ -398,7 +413,9 @@ TEST_F(WindowTest, HelpStaysUsableWhileTheWindowAsks) {
 TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}) {
+    for (const char* name :
+         {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP", "font.psf", "FONT.PSF.GZ",
+          "font.bdf", "bogen.png", "satz.hex", "satz.s19"}) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -411,9 +428,17 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         {CmdLoadFile, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
         {CmdLoadFile,
          "Alle Dateien (*.*)",
-         {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}},
+         {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP", "font.psf", "FONT.PSF.GZ",
+          "font.bdf", "bogen.png", "satz.hex", "satz.s19"}},
         {CmdSaveAs, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
         {CmdPhoto, "Bitmapdateien (*.bmp)", {"bild.bmp", "BILD.BMP"}},
+        {CmdImportFont,
+         "Schriften (*.psf *.psf.gz *.bdf *.png)",
+         {"font.psf", "FONT.PSF.GZ", "font.bdf", "bogen.png"}},
+        {CmdExportPicture, "PNG-Bilder (*.png)", {"bogen.png"}},
+        {CmdExportPsf, "PSF-Schriften (*.psf)", {"font.psf"}},
+        {CmdIntelHex, "Intel-HEX (*.hex)", {"satz.hex"}},
+        {CmdSRecord, "S-Record (*.s19)", {"satz.s19"}},
     };
     start();
     for (const auto& c : cases) {

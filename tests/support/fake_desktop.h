@@ -26,6 +26,7 @@ class FakeDesktop : public Desktop {
     std::vector<FileRequest> saveRequests;
     std::array<std::string, 3> status;
     std::map<int, bool> checked;
+    std::map<int, bool> menuEnabled;
     std::map<Control, bool> enabled;
     std::string codeField;
     std::string clipboard;
@@ -35,6 +36,8 @@ class FakeDesktop : public Desktop {
     bool ended = false;
     int helpDialogs = 0;
     int authorDialogs = 0;
+    int sampleTextShown = 0;
+    int sampleTextRefreshed = 0;
     // Every call in order, one short line each, for flows whose order matters.
     std::vector<std::string> log;
 
@@ -71,6 +74,7 @@ class FakeDesktop : public Desktop {
         log.push_back("status " + std::to_string(static_cast<int>(field)) + ": " + text);
     }
     void checkMenuItem(int id, bool on) override { checked[id] = on; }
+    void enableMenuItem(int id, bool on) override { menuEnabled[id] = on; }
     void enableControl(Control control, bool on) override { enabled[control] = on; }
     void setCodeField(const std::string& text) override { codeField = text; }
     std::string clipboardText() override { return clipboard; }
@@ -90,6 +94,8 @@ class FakeDesktop : public Desktop {
     void endWindow() override { ended = true; }
     void showHelpDialog() override { ++helpDialogs; }
     void showAuthorDialog() override { ++authorDialogs; }
+    void showSampleText() override { ++sampleTextShown; }
+    void refreshSampleText() override { ++sampleTextRefreshed; }
 
     // The texts of all boxes shown so far.
     std::vector<std::string> messageTexts() const {

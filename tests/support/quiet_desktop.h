@@ -30,6 +30,7 @@ class QuietDesktop : public Desktop {
         status[static_cast<int>(field)] = text;
     }
     void checkMenuItem(int, bool) override {}
+    void enableMenuItem(int, bool) override {}
     void enableControl(Control, bool) override {}
     void setCodeField(const std::string&) override {}
     std::string clipboardText() override { return clipboard; }
@@ -43,6 +44,8 @@ class QuietDesktop : public Desktop {
     void endWindow() override {}
     void showHelpDialog() override {}
     void showAuthorDialog() override {}
+    void showSampleText() override {}
+    void refreshSampleText() override {}
 
   private:
     std::optional<std::string> nextName() {
