@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/dialog_units.h"
@@ -41,14 +43,50 @@ inline QRect placeInUnits(int x, int y, int width, int height) {
     return toQRect(unitsToPixels(x, y, width, height));
 }
 
+// Where a window's frame goes in a screen's free area: centred where it fits, otherwise
+// against the area's left or top edge, so that the title bar and the menu stay in reach.
+inline QPoint placedInside(const QRect& area, const QSize& frame) {
+    const auto along = [](int start, int room, int size) {
+        return start + std::max(0, (room - size) / 2);
+    };
+    return {along(area.left(), area.width(), frame.width()),
+            along(area.top(), area.height(), frame.height())};
+}
+
+// The window manager's frame is known only once it has framed the window, when the window
+// is first shown on the screen: a frame that then reaches outside the area is moved in.
+class FrameKeeper final : public QObject {
+  public:
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (const QScreen* screen = window_->screen()) {
+                const QRect area = screen->availableGeometry();
+                const QRect frame = window_->frameGeometry();
+                const QPoint inside = placedInside(area, frame.size());
+                if (!area.contains(frame) && frame.topLeft() != inside) window_->move(inside);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
 // Like a dialog with the centre style: the middle of the screen under the pointer.
 inline void centreOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QSize size = window->frameGeometry().size();
-    window->move(screen->availableGeometry().center() -
-                 QPoint(size.width() / 2, size.height() / 2));
+    (void)window->winId();  // the window's handle, to watch for its first exposure
+    window->move(placedInside(screen->availableGeometry(), window->frameGeometry().size()));
+    if (QWindow* handle = window->windowHandle())
+        handle->installEventFilter(new FrameKeeper(window));
 }
 
 }  // namespace orb7::qt
