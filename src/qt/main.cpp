@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(orb7::qt::programIcon(64));  // the dialogs' too
     orb7::qt::installGermanTranslations(app);
     const auto options = orb7::parseSwitches(argc > 1 ? argv[1] : "");
-    orb7::qt::Window window(options, orb7::chooseLayout(orb7::qt::desktopFontHeight()),
+    orb7::qt::Window window(options, orb7::chooseDialogVariant(orb7::qt::desktopFontHeight()),
                             orb7::qt::startDirectory());
     window.show();
     app.exec();

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "qt/qt_text.h"
 
 namespace orb7::qt {

@@ -73,10 +73,10 @@ void answerNextFileDialog(const QString& path) {
 
 class WindowTest : public ::testing::Test {
   protected:
-    void start(const char* argument = "", Layout layout = Layout::Small,
+    void start(const char* argument = "", DialogVariant variant = DialogVariant::Small,
                const QString& startDirectory = QDir::tempPath()) {
-        window =
-            std::make_unique<Window>(parseSwitches(argument), layout, startDirectory.toStdString());
+        window = std::make_unique<Window>(parseSwitches(argument), variant,
+                                          startDirectory.toStdString());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -173,7 +173,7 @@ TEST_F(WindowTest, TabGoesThroughTheButtonsInTableOrder) {
 }
 
 TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
-    start("", Layout::Large);
+    start("", DialogVariant::Large);
     EXPECT_EQ(window->button(BtnShiftUp)->geometry().topLeft(), QPoint(683, 250));
 }
 
@@ -262,7 +262,7 @@ class Photo : public WindowTest, public ::testing::WithParamInterface<PhotoCase>
 TEST_P(Photo, ShowsTheOverviewWithoutTheFrame) {
     const PhotoCase& c = GetParam();
     const QTemporaryDir dir;
-    start(c.switches, Layout::Small, dir.path());
+    start(c.switches, DialogVariant::Small, dir.path());
     const QString path = dir.filePath("orb7-window-photo");
     answerNextFileDialog(path);
     SeenBox seen;
@@ -326,8 +326,8 @@ TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
         {3020, "Änderung übernehmen"},
         {3021, "Änderung rückgängig"},
     };
-    for (Layout layout : {Layout::Small, Layout::Large}) {
-        start("", layout);
+    for (DialogVariant variant : {DialogVariant::Small, DialogVariant::Large}) {
+        start("", variant);
         for (const auto& b : buttons) {
             const QPushButton* button = window->button(b.id);
             ASSERT_NE(button, nullptr) << b.id;
@@ -383,7 +383,8 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         Names shown;
     } cases[] = {
         {CmdLoadFile, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
-        {CmdLoadFile, "Alle Dateien (*.*)",
+        {CmdLoadFile,
+         "Alle Dateien (*.*)",
          {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}},
         {CmdSaveAs, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
         {CmdPhoto, "Bitmapdateien (*.bmp)", {"bild.bmp", "BILD.BMP"}},
@@ -418,7 +419,8 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         });
         window->core().command(c.command);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter))) << offered.join(" | ").toStdString();
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter)))
+            << offered.join(" | ").toStdString();
     }
 }
 
@@ -426,7 +428,7 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
 TEST_F(WindowTest, PhotoUnderTheProposedName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    start("", Layout::Small, dir.path());
+    start("", DialogVariant::Small, dir.path());
     onNextModal<QFileDialog>([](QFileDialog* dialog) {  // the proposal as it stands
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
@@ -459,35 +461,40 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
         open();
     };
 
-    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
-        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
-        const int all = combo->findText("Alle Dateien (*.*)");
-        ASSERT_GE(all, 0);
-        combo->setCurrentIndex(all);
-        Q_EMIT combo->activated(all);
-        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
-        dialog->selectFile(noExtension);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
+    withDialog([&] { window->core().command(CmdLoadFile); },
+               [&](QFileDialog* dialog) {
+                   auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+                   const int all = combo->findText("Alle Dateien (*.*)");
+                   ASSERT_GE(all, 0);
+                   combo->setCurrentIndex(all);
+                   Q_EMIT combo->activated(all);
+                   if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+                   dialog->selectFile(noExtension);
+                   QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+               });
     ASSERT_EQ(status(StatusField::Name), noExtension.toStdString());
 
     QString offered;
-    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
-        offered = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
-        dialog->reject();
-    });
+    withDialog([&] { window->core().command(CmdLoadFile); },
+               [&](QFileDialog* dialog) {
+                   offered = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+                   dialog->reject();
+               });
     EXPECT_EQ(offered.toStdString(), "Alle Dateien (*.*)");
 
     for (const char* name : {"d.txt", "B.BIN", "ohne"}) {
         SCOPED_TRACE(name);
         QString proposed;
         const std::string path = QDir(dir.path()).filePath(name).toStdString();
-        withDialog([&] { (void)window->saveFileName({"Zeichensatz speichern unter",
-                                                     FileFilter::Binary, path}); },
-                   [&](QFileDialog* dialog) {
-                       proposed = dialog->selectedFiles().value(0);
-                       dialog->reject();
-                   });
+        withDialog(
+            [&] {
+                (void)window->desktop().saveFileName(
+                    {"Zeichensatz speichern unter", FileFilter::Binary, path});
+            },
+            [&](QFileDialog* dialog) {
+                proposed = dialog->selectedFiles().value(0);
+                dialog->reject();
+            });
         EXPECT_EQ(proposed.toStdString(), path);
     }
 }
@@ -506,8 +513,8 @@ TEST_F(WindowTest, AQuestionHoldsItsWindowAndShowsItsWholeCaption) {
         width = box->width();
         box->buttons().front()->click();
     });
-    EXPECT_EQ(window->messageBox({caption.toStdString(), "x", Buttons::Ok, Answer::Ok,
-                                  Owner::MainWindow}),
+    EXPECT_EQ(window->desktop().messageBox(
+                  {caption.toStdString(), "x", Buttons::Ok, Answer::Ok, Owner::MainWindow}),
               Answer::Ok);
     EXPECT_TRUE(stayed);
     EXPECT_GE(width, QFontMetrics(window->font()).horizontalAdvance(caption) + 100);

@@ -1,4 +1,4 @@
-#include "app/layouts.h"
+#include "app/dialog_controls.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ namespace {
 
 using K = ControlKind;
 
-// Both layouts share everything but the cursor label and the edit buttons' places.
+// Both variants share everything but the cursor label and the edit buttons' places.
 constexpr std::array kCommon{
     ControlSpec{K::Line, 0, "", 0, 0, 520, 1},
     ControlSpec{K::Label, 0, "Zeichen-", 5, 10, 50, 10},
@@ -45,7 +45,7 @@ constexpr std::array kCommon{
     ControlSpec{K::CodeField, CtlCodeField, "", 465, 10, 18, 12},
 };
 
-// The edit buttons in tab order; the large-font layout has them `dy` units lower.
+// The edit buttons in tab order; the large-font variant has them `dy` units lower.
 constexpr std::array<ControlSpec, 9> editButtons(int dy) {
     return {{
         {K::Button, BtnShiftUp, "^", 455, 54 + dy, 12, 12},
@@ -60,7 +60,7 @@ constexpr std::array<ControlSpec, 9> editButtons(int dy) {
     }};
 }
 
-constexpr auto layout(const ControlSpec& cursorLabel, int buttonsDy) {
+constexpr auto controls(const ControlSpec& cursorLabel, int buttonsDy) {
     std::array<ControlSpec, kCommon.size() + 1 + 9> all{};
     std::size_t n = 0;
     for (const auto& c : kCommon) all[n++] = c;
@@ -69,37 +69,14 @@ constexpr auto layout(const ControlSpec& cursorLabel, int buttonsDy) {
     return all;
 }
 
-constexpr auto kSmall = layout({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
-constexpr auto kLarge = layout({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
-
-constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
-constexpr std::array<MenuEntry, 4> kScreenMenu{{{CmdBlackWhite, "schwarz-weiss", true},
-                                                {CmdGreen, "grün", true},
-                                                {0, ""},
-                                                {CmdInverse, "invers", true}}};
-constexpr std::array<MenuEntry, 6> kSetMenu{
-    {{CmdTemplateStandard, "Vorlage Standard", true},
-     {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)", true},
-     {0, ""},
-     {CmdLoadFile, "aus Datei laden", true},
-     {0, ""},
-     {CmdSaveAs, "in Datei speichern unter..."}}};
-
-constexpr std::array<MenuSpec, 5> kMenu{{
-    {"&Datei", 0, kFileMenu},
-    {"&Bildschirm", 0, kScreenMenu},
-    {"&Zeichensatz", 0, kSetMenu},
-    {"&Fotografieren", CmdPhoto, {}},
-    {"&Hilfe", CmdHelp, {}},
-}};
+constexpr auto kSmall = controls({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
+constexpr auto kLarge = controls({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
 
 }  // namespace
 
-std::span<const ControlSpec> layoutControls(Layout layout) {
-    if (layout == Layout::Large) return kLarge;
+std::span<const ControlSpec> dialogControls(DialogVariant variant) {
+    if (variant == DialogVariant::Large) return kLarge;
     return kSmall;
 }
-
-std::span<const MenuSpec> mainMenu() { return kMenu; }
 
 }  // namespace orb7
