@@ -57,14 +57,17 @@ inline QPoint placedInside(const QRect& area, const QSize& frame) {
 // is first shown on the screen: a frame that then reaches outside the area is moved in.
 class FrameKeeper final : public QObject {
   public:
-    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {}
+    // Call just after placing the window: a window moved again meanwhile is left alone.
+    explicit FrameKeeper(QWidget* window)
+        : QObject(window), window_(window), placed_(window->geometry().topLeft()) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             deleteLater();
-            if (const QScreen* screen = window_->screen()) {
+            const QScreen* screen = window_->screen();
+            if (screen && window_->geometry().topLeft() == placed_) {
                 const QRect area = screen->availableGeometry();
                 const QRect frame = window_->frameGeometry();
                 const QPoint inside = placedInside(area, frame.size());
@@ -76,6 +79,7 @@ class FrameKeeper final : public QObject {
 
   private:
     QWidget* window_;
+    QPoint placed_;
 };
 
 // Like a dialog with the centre style: the middle of the screen under the pointer.
