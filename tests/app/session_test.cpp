@@ -330,6 +330,7 @@ TEST_F(SessionTest, QuitAndTheCloseBoxAskAboutAnUncommittedChange) {
 
             EXPECT_EQ(ends, c.ends);
             EXPECT_EQ(desktop.messageTexts(), c.texts);
+            ASSERT_FALSE(desktop.messages.empty());
             EXPECT_EQ(desktop.messages[0].caption, "Beenden?");
             EXPECT_EQ(desktop.messages[0].buttons, Buttons::YesNoCancel);
             if (c.writable) {
