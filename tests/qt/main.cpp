@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
+#include "support/own_home.h"
+
 int main(int argc, char* argv[]) {
+    // Qt keeps the file dialog's history in the home folder's settings.
+    const orb7::test::OwnHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
