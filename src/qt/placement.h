@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -53,11 +54,12 @@ inline QPoint placedInside(const QRect& area, const QSize& frame) {
             along(area.top(), area.height(), frame.height())};
 }
 
-// The window manager's frame is known only once it has framed the window, when the window
-// is first shown on the screen: a frame that then reaches outside the area is moved in.
+// The window manager's frame is known only once it has framed the window, around its first
+// exposure and not always before it: a frame that then reaches outside the area is moved in.
+// The window is looked at on that exposure and twice more soon after.
 class FrameKeeper final : public QObject {
   public:
-    // Call just after placing the window: a window moved again meanwhile is left alone.
+    // Call just after placing the window: a window moved by anyone else is left alone.
     explicit FrameKeeper(QWidget* window)
         : QObject(window), window_(window), placed_(window->geometry().topLeft()) {}
 
@@ -65,19 +67,28 @@ class FrameKeeper final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            deleteLater();
-            const QScreen* screen = window_->screen();
-            if (screen && window_->geometry().topLeft() == placed_) {
-                const QRect area = screen->availableGeometry();
-                const QRect frame = window_->frameGeometry();
-                const QPoint inside = placedInside(area, frame.size());
-                if (!area.contains(frame) && frame.topLeft() != inside) window_->move(inside);
-            }
+            keepInside();
+            QTimer::singleShot(250, this, [this] { keepInside(); });
+            QTimer::singleShot(1000, this, [this] {
+                keepInside();
+                deleteLater();
+            });
         }
         return false;
     }
 
   private:
+    void keepInside() {
+        const QScreen* screen = window_->screen();
+        if (!screen || window_->geometry().topLeft() != placed_) return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        const QPoint inside = placedInside(area, frame.size());
+        if (area.contains(frame) || frame.topLeft() == inside) return;
+        window_->move(inside);
+        placed_ = window_->geometry().topLeft();
+    }
+
     QWidget* window_;
     QPoint placed_;
 };
