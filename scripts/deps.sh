@@ -17,8 +17,9 @@ orb7_need_packages() {
 # fonts-liberation2 gives the Arial metrics the window's layout was drawn with.
 ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
                      fonts-liberation2 libgtest-dev libgmock-dev)
-# The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
-ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
+# The end-to-end tests in a real X display, some under a window manager (openbox, with
+# xprop and xwininfo to see its frames and stacking), and the fuzz targets (clang's libFuzzer).
+ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3 openbox x11-utils)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/check_format, run by scripts/test.
 ORB7_FORMAT_PACKAGES=(clang-format)
