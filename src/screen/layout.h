@@ -94,7 +94,7 @@ constexpr Rect magnifierBounds(bool extended) {
 
 // Hit tests. A click counts inside these areas (right and bottom exclusive); cells and
 // squares are counted from the hit origin by rounded division by their pitch, so a point
-// belongs to the nearest one. The numbers are measured from the program's own windows.
+// belongs to the nearest one. These are numbers of their own, not derived from the drawing.
 inline constexpr Rect kOverviewHitArea{kOverviewBox.left, kOverviewBox.top, 383, 301};
 inline constexpr Point kOverviewHitOrigin{70, 60};
 inline constexpr Rect kMagnifierHitArea{451, kMagnifierRegionNormal.top, 609, 311};

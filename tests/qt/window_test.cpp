@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Window, Photo,
                                            PhotoCase{"GreenInverse", "/G /I", kDarkGreen, kGreen}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Each edit button by its id with its text, in both layouts.
+// Each edit button by its id with its text, in both dialog variants.
 TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
     const struct {
         int id;
