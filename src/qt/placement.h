@@ -1,16 +1,13 @@
 #pragma once
 
 #include <QCursor>
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/dialog_units.h"
@@ -54,54 +51,14 @@ inline QPoint placedInside(const QRect& area, const QSize& frame) {
             along(area.top(), area.height(), frame.height())};
 }
 
-// The window manager's frame is known only once it has framed the window, around its first
-// exposure and not always before it: a frame that then reaches outside the area is moved in.
-// The window is looked at on that exposure and twice more soon after.
-class FrameKeeper final : public QObject {
-  public:
-    // Call just after placing the window: a window moved by anyone else is left alone.
-    explicit FrameKeeper(QWidget* window)
-        : QObject(window), window_(window), placed_(window->geometry().topLeft()) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
-            watched->removeEventFilter(this);
-            keepInside();
-            QTimer::singleShot(250, this, [this] { keepInside(); });
-            QTimer::singleShot(1000, this, [this] {
-                keepInside();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-  private:
-    void keepInside() {
-        const QScreen* screen = window_->screen();
-        if (!screen || window_->geometry().topLeft() != placed_) return;
-        const QRect area = screen->availableGeometry();
-        const QRect frame = window_->frameGeometry();
-        const QPoint inside = placedInside(area, frame.size());
-        if (area.contains(frame) || frame.topLeft() == inside) return;
-        window_->move(inside);
-        placed_ = window_->geometry().topLeft();
-    }
-
-    QWidget* window_;
-    QPoint placed_;
-};
-
-// Like a dialog with the centre style: the middle of the screen under the pointer.
+// Like a dialog with the centre style: the middle of the screen under the pointer. Called
+// before the window is first shown, so that the position is the frame's, wherever the window
+// manager's frame will reach: the title bar then lies inside the area too.
 inline void centreOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    (void)window->winId();  // the window's handle, to watch for its first exposure
     window->move(placedInside(screen->availableGeometry(), window->frameGeometry().size()));
-    if (QWindow* handle = window->windowHandle())
-        handle->installEventFilter(new FrameKeeper(window));
 }
 
 }  // namespace orb7::qt

@@ -86,6 +86,7 @@ Window::Window(const StartOptions& options, DialogVariant variant, std::string s
     addAction(help);
     core_->open();
     setFixedSize(sizeHint());
+    centreOnScreen(this);
 }
 
 Window::~Window() = default;
@@ -245,7 +246,6 @@ void Window::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    centreOnScreen(this);
     if (QPushButton* up = button(BtnShiftUp)) up->setFocus(Qt::OtherFocusReason);
 }
 

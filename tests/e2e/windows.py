@@ -25,7 +25,8 @@ def start_window_manager(s):
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           preexec_fn=die_with_parent)
     s.procs.append(wm)
-    s.wait(lambda: s.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").find(b"window id") >= 0,
+    # Started, as on a desktop, once the window manager tells what it supports.
+    s.wait(lambda: b"_NET_FRAME_EXTENTS" in s.run("xprop", "-root", "_NET_SUPPORTED"),
            "the window manager")
 
 
