@@ -105,10 +105,12 @@ void expectWholeDots(const std::vector<int>& lengths, int dot, const char* where
     EXPECT_EQ(*std::min_element(lengths.begin(), lengths.end()), dot);
 }
 
-// Where the frame goes in one direction: centred where it fits, else at the start.
-void expectPlaced(int start, int size, int areaStart, int areaSize, const char* axis) {
+// Where the frame goes in one direction: centred where it fits, else at the start. The
+// window is placed before it has a frame, so its centre may be off by the frame's width.
+void expectPlaced(int start, int size, int frameWidth, int areaStart, int areaSize,
+                  const char* axis) {
     if (size <= areaSize)
-        EXPECT_NEAR(start, areaStart + (areaSize - size) / 2, 1) << axis;
+        EXPECT_NEAR(start, areaStart + (areaSize - size) / 2, frameWidth + 1) << axis;
     else
         EXPECT_EQ(start, areaStart) << axis;
 }
@@ -132,8 +134,9 @@ TEST(ScaleProbe, DISABLED_CanvasLayoutAndPlace) {
 
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    expectPlaced(frame.left(), frame.width(), area.left(), area.width(), "across");
-    expectPlaced(frame.top(), frame.height(), area.top(), area.height(), "down");
+    const QSize border = frame.size() - window->size();
+    expectPlaced(frame.left(), frame.width(), border.width(), area.left(), area.width(), "across");
+    expectPlaced(frame.top(), frame.height(), border.height(), area.top(), area.height(), "down");
 
     const double ratio = window->devicePixelRatioF();
     const Rect frameBox = selectionFrameBounds(window->core().edit().currentCode, false);
