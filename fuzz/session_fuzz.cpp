@@ -131,7 +131,8 @@ void checkAfterPaint(const orb7::Session& window, const orb7::test::QuietDesktop
     if (desktop.status[1] != std::to_string(image.size)) fail("size field out of date");
     if (edit.pendingAction != orb7::PendingAction::None) fail("pending click left after paint");
     const bool differs = !orb7::rowsEqual(edit.workingRows, edit.savedRows, image.extended);
-    if (edit.modified != (differs && !image.readOnly)) fail("modified flag out of step");
+    // A template's change counts too: it is asked about before it is lost.
+    if (edit.modified != differs) fail("modified flag out of step");
 }
 
 }  // namespace

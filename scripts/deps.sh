@@ -21,9 +21,10 @@ ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-transl
 # orb7rom's tests: srec_cat as the reference for record files, Debian's console fonts and
 # kbd's font tools.
 ORB7_TEST_PACKAGES=(srecord console-setup-linux kbd)
-# The end-to-end tests in a real X display (console-setup-linux for a console font to import),
-# and the fuzz targets (clang's libFuzzer).
-ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3 console-setup-linux)
+# The end-to-end tests in a real X display, some under a window manager (openbox, with
+# xprop and xwininfo to see its frames and stacking; console-setup-linux for a console font
+# to import), and the fuzz targets (clang's libFuzzer).
+ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3 openbox x11-utils console-setup-linux)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/check_format, run by scripts/test.
 ORB7_FORMAT_PACKAGES=(clang-format)

@@ -81,7 +81,8 @@ void Session::command(int id, int notification) {
             desktop_.showHelpDialog();
             break;
         case CmdQuit:
-            desktop_.endWindow();
+            // As the close box: a change is not lost without a question.
+            if (closeRequest()) desktop_.endWindow();
             break;
         case CmdTemplateStandard:
             switchTemplate(kStandardTemplate);

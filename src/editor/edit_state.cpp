@@ -35,10 +35,11 @@ void updateChangeState(EditState& state, const CharSetImage& image, Desktop& des
         state.modified = false;
         return;
     }
-    // A template can be changed and undone on screen but never asks to be saved.
+    // A template cannot be committed into, so its commit button stays off; its change is
+    // still the user's work and asked about before it would be lost.
     desktop.enableControl(Control::UndoButton, true);
     desktop.enableControl(Control::CommitButton, !image.readOnly);
-    state.modified = !image.readOnly;
+    state.modified = true;
 }
 
 void applyPendingAction(EditState& state) {

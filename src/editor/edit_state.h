@@ -23,7 +23,7 @@ struct EditState {
     int currentCode = 0x30;
     GlyphRows workingRows{};
     GlyphRows savedRows{};
-    bool modified = false;  // working rows differ and the set may be committed into
+    bool modified = false;  // working rows differ from the saved ones
     PendingAction pendingAction = PendingAction::None;
     int pendingColumn = 0;  // 0 leftmost
     int pendingRow = 0;

@@ -41,14 +41,24 @@ inline QRect placeInUnits(int x, int y, int width, int height) {
     return toQRect(unitsToPixels(x, y, width, height));
 }
 
-// Like a dialog with the centre style: the middle of the screen under the pointer.
+// Where a window's frame goes in a screen's free area: centred where it fits, otherwise
+// against the area's left or top edge, so that the title bar and the menu stay in reach.
+inline QPoint placedInside(const QRect& area, const QSize& frame) {
+    const auto along = [](int start, int room, int size) {
+        return start + std::max(0, (room - size) / 2);
+    };
+    return {along(area.left(), area.width(), frame.width()),
+            along(area.top(), area.height(), frame.height())};
+}
+
+// Like a dialog with the centre style: the middle of the screen under the pointer. Called
+// before the window is first shown, so that the position is the frame's, wherever the window
+// manager's frame will reach: the title bar then lies inside the area too.
 inline void centreOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QSize size = window->frameGeometry().size();
-    window->move(screen->availableGeometry().center() -
-                 QPoint(size.width() / 2, size.height() / 2));
+    window->move(placedInside(screen->availableGeometry(), window->frameGeometry().size()));
 }
 
 }  // namespace orb7::qt

@@ -1,6 +1,7 @@
 #include "qt/qt_desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QUrl>
 #include <map>
@@ -28,6 +30,48 @@
 
 namespace orb7::qt {
 
+namespace {
+
+// A window of the program kept above the others, such as the help list, is in sight.
+bool windowKeptOnTop() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
+// Boxes and file dialogs look like the window they belong to, and come up above the
+// windows kept on top, where they would otherwise open unseen behind them.
+void likeTheWindow(QWidget* dialog, const QWidget& window, bool onTop) {
+    dialog->setFont(window.font());
+    if (onTop || windowKeptOnTop()) dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The box's lines. Windows puts what follows a tab at its own tab stops, where the texts
+// line up; Qt's stops lie elsewhere. So lines with tabs become the rows of a table, each
+// run of tabs starting the next column.
+void setBoxText(QMessageBox& box, const std::string& text) {
+    const QString lines = toQString(text).replace("\r\n", "\n").replace('\r', '\n');
+    if (!lines.contains('\t')) {
+        box.setTextFormat(Qt::PlainText);
+        box.setText(lines);
+        return;
+    }
+    static const QRegularExpression tabs("\t+");
+    QString html = "<table cellspacing=\"0\" cellpadding=\"0\">";
+    for (const QString& line : lines.split('\n')) {
+        html += "<tr>";
+        const QStringList cells = line.split(tabs);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            html += "<td>" + cells[i].toHtmlEscaped() +
+                    (i + 1 < cells.size() ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "") + "</td>";
+        html += "</tr>";
+    }
+    box.setTextFormat(Qt::RichText);
+    box.setText(html + "</table>");
+}
+
+}  // namespace
+
 QtDesktop::QtDesktop(Window& window) : window_(window) {}
 
 QtDesktop::~QtDesktop() {
@@ -40,11 +84,10 @@ Answer QtDesktop::messageBox(const MessageRequest& request) {
     // An owned box blocks its window only, so the help dialog, which stays on top, can still
     // be closed. A box without owner blocks the whole program and so must stay in sight.
     box.setWindowModality(owned ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!owned) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    likeTheWindow(&box, window_, !owned);
     box.setWindowTitle(toQString(request.caption));
     box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(request.text).replace("\r\n", "\n").replace('\r', '\n'));
+    setBoxText(box, request.text);
     // A box as wide as its caption, with room for the title bar's buttons, so that the
     // window manager need not cut the caption short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -154,6 +197,7 @@ std::optional<std::string> QtDesktop::askFileName(const FileRequest& request, bo
     QFileDialog dialog(&window_, toQString(request.title), QString(), filters.join(";;"));
     // Blocks the main window only: the help dialog, which stays on top, remains usable.
     dialog.setWindowModality(Qt::WindowModal);
+    likeTheWindow(&dialog, window_, false);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks before replacing a file, so the save dialog must not.

@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "qt/whole_scale.h"
+
 namespace orb7::qt {
 
 int textHeightPixels(double logicalDpi, double devicePixelRatio) {
@@ -17,10 +19,12 @@ int textHeightPixels(double logicalDpi, double devicePixelRatio) {
 
 int desktopFontHeight() {
     // Qt 6 turns an enlarged text size (Xft.dpi, the desktop's scaling) into a device pixel
-    // ratio and keeps the logical dpi at 96, so both together tell the size of the text.
+    // ratio and, for the part of it that rounding leaves out, a higher logical dpi; the part
+    // the program itself rounded off counts too.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return textHeightPixels(96.0, 1.0);
-    return textHeightPixels(screen->logicalDotsPerInchY(), screen->devicePixelRatio());
+    if (!screen) return textHeightPixels(96.0, scaleRest(nullptr));
+    return textHeightPixels(screen->logicalDotsPerInchY(),
+                            screen->devicePixelRatio() * scaleRest(screen));
 }
 
 void installGermanTranslations(QApplication& app) {

@@ -105,6 +105,7 @@ Window::Window(const StartOptions& options, DialogVariant variant, std::string s
     }
     core_->open();
     setFixedSize(sizeHint());
+    centreOnScreen(this);
 }
 
 Window::~Window() = default;
@@ -273,7 +274,6 @@ void Window::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    centreOnScreen(this);
     if (QPushButton* up = button(BtnShiftUp)) up->setFocus(Qt::OtherFocusReason);
 }
 

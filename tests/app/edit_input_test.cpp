@@ -100,6 +100,7 @@ TEST_F(EditInputTest, ADragEndsWhenAnotherCharacterOrSetIsLoaded) {
              [](Session& s) { s.command(CmdTemplateExtended); }}) {
         start();
         session().leftButton(squareAt(0, 0));
+        desktop.answers = {Answer::No};  // the changed template character is dropped
         load(session());
         paint();
         const GlyphRows loaded = rows();
@@ -146,6 +147,7 @@ TEST_F(EditInputTest, AnotherSetForgetsTheHistory) {
             test::writeBytes(path, test::templateFile(kExtendedTemplate));
             desktop.fileNames.push_back(path);
         }
+        desktop.answers = {Answer::No};  // the changed template character is dropped
         session().command(command);
         paint();
         EXPECT_FALSE(desktop.enabled.at(Control::UndoStepItem));

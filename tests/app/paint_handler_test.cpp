@@ -100,7 +100,7 @@ TEST_F(PaintHandlerTest, ChangeTrackingRunsInEveryPaint) {
         paintRegion(magnifierRegion(false));
         EXPECT_EQ(desktop.enabled[Control::UndoButton], true);
         EXPECT_EQ(desktop.enabled[Control::CommitButton], !readOnly);
-        EXPECT_EQ(edit.modified, !readOnly);
+        EXPECT_TRUE(edit.modified);
 
         click(PendingAction::Clear, 0, 0);
         paintRegion(magnifierRegion(false));

@@ -275,57 +275,176 @@ TEST_F(SessionTest, MenuCommandsOpenTheirDialogs) {
     EXPECT_EQ(desktop.messages[0].caption, "Editor");
 }
 
-TEST_F(SessionTest, QuitEndsWithoutAsking) {
-    start();
-    fileSetWithChange();
-    const auto questions = desktop.messages.size();
-    session().command(CmdQuit);
-    EXPECT_TRUE(desktop.ended);
-    EXPECT_EQ(desktop.messages.size(), questions);
-}
-
-TEST_F(SessionTest, CloseAsksAboutAnUncommittedChange) {
-    struct Case {
+// "Beenden" in the menu ends the window as the close box does: a change is asked about,
+// and after Yes whose write failed the window stays open.
+TEST_F(SessionTest, QuitAndTheCloseBoxAskAboutAnUncommittedChange) {
+    const struct {
+        const char* name;
         Answer answer;
-        bool closes;
-        bool written;
+        bool writable;
+        bool ends;
+        std::vector<std::string> texts;
+        std::uint8_t row0;  // of 30h in the file afterwards
+    } cases[] = {
+        {"cancel",
+         Answer::Cancel,
+         true,
+         false,
+         {"Aktuelles Zeichen wurde geändert, erst speichern?"},
+         0x1C},
+        {"no", Answer::No, true, true, {"Aktuelles Zeichen wurde geändert, erst speichern?"}, 0x1C},
+        {"yes",
+         Answer::Yes,
+         true,
+         true,
+         {"Aktuelles Zeichen wurde geändert, erst speichern?"},
+         0xFF},
+        {"yes, the write fails",
+         Answer::Yes,
+         false,
+         false,
+         {"Aktuelles Zeichen wurde geändert, erst speichern?", "Schreiben nicht erfolgreich"},
+         0},
     };
-    for (const Case c : {Case{Answer::Cancel, false, false}, Case{Answer::No, true, false},
-                         Case{Answer::Yes, true, true}}) {
-        FakeDesktop fresh;
-        desktop = std::move(fresh);
-        start();
-        const auto path = fileSetWithChange();
-        desktop.messages.clear();
-        desktop.answers.push_back(c.answer);
-        EXPECT_EQ(session().closeRequest(), c.closes);
-        ASSERT_FALSE(desktop.messages.empty());
-        EXPECT_EQ(desktop.messages[0].caption, "Beenden?");
-        EXPECT_EQ(desktop.messages[0].text, "Aktuelles Zeichen wurde geändert, erst speichern?");
-        EXPECT_EQ(readBytes(path)[rowOffset(0x30, 0)], c.written ? 0xFF : 0x1C);
+    for (const bool quit : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(quit ? "Beenden, " : "close box, ") + c.name);
+            desktop = FakeDesktop{};
+            start();
+            const auto path = fileSetWithChange();
+            if (!c.writable) {
+                std::filesystem::remove(path);
+                std::filesystem::create_directory(path);  // the set's file cannot be written
+            }
+            desktop.messages.clear();
+            desktop.answers.push_back(c.answer);
+
+            bool ends = false;
+            if (quit) {
+                session().command(CmdQuit);
+                ends = desktop.ended;
+            } else {
+                ends = session().closeRequest();
+                EXPECT_FALSE(desktop.ended);  // the front end ends the window after a close
+            }
+
+            EXPECT_EQ(ends, c.ends);
+            EXPECT_EQ(desktop.messageTexts(), c.texts);
+            ASSERT_FALSE(desktop.messages.empty());
+            EXPECT_EQ(desktop.messages[0].caption, "Beenden?");
+            EXPECT_EQ(desktop.messages[0].buttons, Buttons::YesNoCancel);
+            if (c.writable) {
+                EXPECT_EQ(readBytes(path)[rowOffset(0x30, 0)], c.row0);
+            }
+            std::filesystem::remove_all(path);
+        }
     }
 }
 
-TEST_F(SessionTest, CloseWithoutAChangeDoesNotAsk) {
+TEST_F(SessionTest, QuitAndCloseWithoutAChangeDoNotAsk) {
     start();
-    session().command(BtnSetAll);  // a template change never asks
+    session().command(BtnSetAll);
+    session().command(BtnUndo);  // changed and changed back
     paintAll();
     EXPECT_TRUE(session().closeRequest());
+    session().command(CmdQuit);
+    EXPECT_TRUE(desktop.ended);
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-// Yes means "keep my change": when it cannot be written the window must stay open.
-TEST_F(SessionTest, CloseStaysOpenWhenTheWriteFails) {
-    start();
-    const auto path = fileSetWithChange();
-    std::filesystem::remove(path);
-    std::filesystem::create_directory(path);  // the set's file can no longer be written
-    desktop.messages.clear();
-    desktop.answers.push_back(Answer::Yes);
-    EXPECT_FALSE(session().closeRequest());
-    EXPECT_EQ(desktop.messageTexts(),
-              (std::vector<std::string>{"Aktuelles Zeichen wurde geändert, erst speichern?",
-                                        "Schreiben nicht erfolgreich"}));
+// A template's character changed on screen is asked about wherever it would be lost, with
+// the caption of the action that asks. Yes takes the template's commit: the box, then the
+// save dialog proposing "BM.bin"; without a file name the action stops.
+TEST_F(SessionTest, AChangedTemplateCharacterIsAskedAboutBeforeItIsLost) {
+    enum class Leave { OtherCharacter, Template, File, CloseBox, Quit };
+    const struct {
+        const char* name;
+        Leave leave;
+        const char* caption;
+    } ways[] = {
+        {"another character", Leave::OtherCharacter, "Anfrage"},
+        {"the other template", Leave::Template, "Anfrage"},
+        {"a file", Leave::File, "Anfrage"},
+        {"the close box", Leave::CloseBox, "Beenden?"},
+        {"Beenden", Leave::Quit, "Beenden?"},
+    };
+    const struct {
+        const char* name;
+        Answer answer;
+        bool fileGiven;
+        bool goesOn;
+    } answers[] = {
+        {"cancel", Answer::Cancel, false, false},
+        {"no", Answer::No, false, true},
+        {"yes, saved", Answer::Yes, true, true},
+        {"yes, no file name", Answer::Yes, false, false},
+    };
+    for (const auto& way : ways) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + a.name);
+            desktop = FakeDesktop{};
+            start();
+            session().command(BtnSetAll);  // 30h of the standard template
+            paintAll();
+            const auto saved = dir.file("BM.bin");
+            std::filesystem::remove(saved);
+            desktop.messages.clear();
+            desktop.answers.push_back(a.answer);
+            if (a.answer == Answer::Yes)
+                desktop.fileNames.push_back(a.fileGiven ? std::optional(saved) : std::nullopt);
+            if (way.leave == Leave::File && a.goesOn) desktop.fileNames.push_back(std::nullopt);
+
+            bool wentOn = false;
+            switch (way.leave) {
+                case Leave::OtherCharacter:
+                    session().leftButton({90, 100});  // 11h
+                    wentOn = session().edit().currentCode == 0x11;
+                    break;
+                case Leave::Template:
+                    session().command(CmdTemplateExtended);
+                    wentOn = session().image().extended;
+                    break;
+                case Leave::File:
+                    session().command(CmdLoadFile);
+                    wentOn = !desktop.openRequests.empty();
+                    break;
+                case Leave::CloseBox:
+                    wentOn = session().closeRequest();
+                    break;
+                case Leave::Quit:
+                    session().command(CmdQuit);
+                    wentOn = desktop.ended;
+                    break;
+            }
+
+            ASSERT_FALSE(desktop.messages.empty());
+            EXPECT_EQ(
+                desktop.messages[0],
+                (MessageRequest{way.caption, "Aktuelles Zeichen wurde geändert, erst speichern?",
+                                Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow}));
+            EXPECT_EQ(wentOn, a.goesOn);
+            if (a.answer == Answer::Yes) {
+                ASSERT_GE(desktop.messages.size(), 2u);
+                EXPECT_EQ(desktop.messages[1].text,
+                          "In die Vorlage kann nicht geschrieben werden, bitte unter neuem "
+                          "Dateinamen speichern.");
+                ASSERT_FALSE(desktop.saveRequests.empty());
+                EXPECT_EQ(desktop.saveRequests[0].proposedName, "BM.bin");
+            } else {
+                EXPECT_TRUE(desktop.saveRequests.empty());
+            }
+            if (a.fileGiven) {
+                EXPECT_EQ(readBytes(saved)[rowOffset(0x30, 0)], 0xFF);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(saved));
+            }
+            if (!a.goesOn) {
+                EXPECT_EQ(session().image().name, "Vorlage_ZG1");
+                EXPECT_EQ(session().edit().currentCode, 0x30);
+                EXPECT_EQ(session().edit().workingRows[0], 0xFF);
+            }
+        }
+    }
 }
 
 // The two commands that replace the whole set.
@@ -392,7 +511,7 @@ TEST_F(SessionTest, ASetWhoseWriteFailedIsNotReplaced) {
 // there, but whatever leaves the set asks first, even though the character itself shows no
 // change any more.
 TEST_F(SessionTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
-    enum class Leave { Close, Template, File };
+    enum class Leave { Close, Quit, Template, File };
     const struct {
         const char* name;
         Leave leave;
@@ -404,6 +523,10 @@ TEST_F(SessionTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         {"close, no", Leave::Close, Answer::No, false, true},
         {"close, yes, still failing", Leave::Close, Answer::Yes, false, false},
         {"close, yes, writable again", Leave::Close, Answer::Yes, true, true},
+        {"quit, cancel", Leave::Quit, Answer::Cancel, false, false},
+        {"quit, no", Leave::Quit, Answer::No, false, true},
+        {"quit, yes, still failing", Leave::Quit, Answer::Yes, false, false},
+        {"quit, yes, writable again", Leave::Quit, Answer::Yes, true, true},
         {"template, cancel", Leave::Template, Answer::Cancel, false, false},
         {"template, no", Leave::Template, Answer::No, false, true},
         {"file, cancel", Leave::File, Answer::Cancel, false, false},
@@ -429,6 +552,10 @@ TEST_F(SessionTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
             case Leave::Close:
                 closes = session().closeRequest();
                 break;
+            case Leave::Quit:
+                session().command(CmdQuit);
+                closes = desktop.ended;
+                break;
             case Leave::Template:
                 session().command(CmdTemplateExtended);
                 break;
@@ -438,10 +565,11 @@ TEST_F(SessionTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         }
 
         ASSERT_FALSE(desktop.messages.empty());
-        EXPECT_EQ(desktop.messages[0].caption, c.leave == Leave::Close ? "Beenden?" : "Anfrage");
+        const bool ending = c.leave == Leave::Close || c.leave == Leave::Quit;
+        EXPECT_EQ(desktop.messages[0].caption, ending ? "Beenden?" : "Anfrage");
         EXPECT_EQ(desktop.messages[0].text,
                   "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?");
-        const bool wentOn = c.leave == Leave::Close      ? closes
+        const bool wentOn = ending                       ? closes
                             : c.leave == Leave::Template ? session().image().name == "Vorlage_ZG2"
                                                          : !desktop.openRequests.empty();
         EXPECT_EQ(wentOn, c.goesOn);

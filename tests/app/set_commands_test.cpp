@@ -87,12 +87,14 @@ TEST_F(SetFilesTest, AFileOfTheWrongSizeKeepsTheSet) {
     writeBytes(path, std::vector<std::uint8_t>(500, 0x55));
     desktop.fileNames.push_back(path);
     edit.workingRows[0] = static_cast<std::uint8_t>(~edit.savedRows[0]);  // edited on screen
+    desktop.answers.push_back(Answer::No);                                // and dropped
     loadFromFile(image, edit, desktop);
 
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].caption, "Fehler");
-    EXPECT_EQ(desktop.messages[0].text, "Vermutlich keine Zeichensatz-Datei.");
-    EXPECT_EQ(desktop.messages[0].owner, Owner::None);
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[0].text, "Aktuelles Zeichen wurde geändert, erst speichern?");
+    EXPECT_EQ(desktop.messages[1].caption, "Fehler");
+    EXPECT_EQ(desktop.messages[1].text, "Vermutlich keine Zeichensatz-Datei.");
+    EXPECT_EQ(desktop.messages[1].owner, Owner::None);
     EXPECT_EQ(image.size, 1024u);
     EXPECT_EQ(image.name, "Vorlage_ZG1");
     EXPECT_TRUE(image.readOnly);

@@ -136,8 +136,12 @@ class Session:
 
     def env(self):
         env = dict(os.environ)
+        # A home of its own: nothing of the user's is read, nothing left among it.
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
-                   XDG_RUNTIME_DIR=self.workdir, XDG_CONFIG_HOME=self.config_home())
+                   HOME=self.own_folder("home"), XDG_RUNTIME_DIR=self.workdir,
+                   XDG_CONFIG_HOME=self.config_home(), XDG_DATA_HOME=self.own_folder("data"),
+                   XDG_CACHE_HOME=self.own_folder("cache"),
+                   XDG_STATE_HOME=self.own_folder("state"))
         # For a build with LeakSanitizer: leaks of system libraries are not the program's.
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
@@ -148,7 +152,12 @@ class Session:
         return env
 
     def config_home(self):
-        return os.path.join(self.workdir, "config")
+        return self.own_folder("config")
+
+    def own_folder(self, name):
+        path = os.path.join(self.workdir, name)
+        os.makedirs(path, exist_ok=True)
+        return path
 
     def start_program(self, *args):
         self.app_log = open(os.path.join(self.workdir, "program.log"), "wb")

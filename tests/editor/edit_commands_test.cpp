@@ -180,6 +180,7 @@ TEST_F(ButtonCommandTest, AnUnpaintedClickComesBeforeTheCommand) {
     EXPECT_EQ(edit.workingRows, edit.savedRows);
 }
 
+// The change is still the user's and counts as one, though the button cannot commit it.
 TEST_F(ButtonCommandTest, TemplateIsEditedOnScreenButCannotBeCommitted) {
     useTemplate(kStandardTemplate, 0x41);
     const auto bytes = test::imageBytes(image);
@@ -190,7 +191,7 @@ TEST_F(ButtonCommandTest, TemplateIsEditedOnScreenButCannotBeCommitted) {
     EXPECT_NE(edit.workingRows, edit.savedRows);
     EXPECT_TRUE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
-    EXPECT_FALSE(edit.modified);
+    EXPECT_TRUE(edit.modified);
     EXPECT_EQ(test::imageBytes(image), bytes);
 }
 

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackingCase{"FileSetRowNineOfNormalSet", false, false, 9, false, false,
                                    false},
                       TrackingCase{"ExtendedFileSetRowNine", false, true, 9, true, true, true},
-                      TrackingCase{"TemplateChanged", true, false, 0, false, true, false},
-                      TrackingCase{"ExtendedTemplateChanged", true, true, 13, false, true, false},
+                      TrackingCase{"TemplateChanged", true, false, 0, false, true, true},
+                      TrackingCase{"ExtendedTemplateChanged", true, true, 13, false, true, true},
                       TrackingCase{"TemplateUnchanged", true, true, -1, false, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "editor/edit_commands.h"
 #include "editor/editor_fixture.h"
@@ -197,32 +198,81 @@ TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
     }
 }
 
-// Nothing to lose: an unchanged character, or a change to a template, which can never be
-// saved into it.
+// Nothing to lose: the character shows no change.
 TEST_F(SelectCodeTest, NothingIsAskedWithoutAChangeToKeep) {
+    edit.workingRows = edit.savedRows;
+    const auto before = imageBytes(image);
+    desktop.messages.clear();
+
+    EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Character),
+              SaveFirst::GoOn);
+    EXPECT_TRUE(desktop.messages.empty());
+
+    selectCode(edit, image, desktop, 0x42);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(edit.currentCode, 0x42);
+    EXPECT_EQ(imageBytes(image), before);
+}
+
+// A character of a template changed on screen is the user's work as much as one of a file
+// set: it is asked about, and Yes commits it as a template commits, into a new file.
+TEST_F(SelectCodeTest, AChangedTemplateCharacterIsAskedAbout) {
     const struct {
         const char* name;
-        bool onTemplate;
-    } cases[] = {{"unchanged file set", false}, {"changed template", true}};
+        Answer answer;
+        bool fileGiven;  // in the save dialog after Yes
+        bool selected;
+    } cases[] = {
+        {"yes, saved under a new name", Answer::Yes, true, true},
+        {"yes, but no file name", Answer::Yes, false, false},
+        {"no", Answer::No, false, true},
+        {"cancel", Answer::Cancel, false, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.onTemplate) {
-            useTemplate(kStandardTemplate);
-            changePixel(2, 0x01);
-        } else {
-            edit.workingRows = edit.savedRows;
-        }
-        const auto before = imageBytes(image);
-        desktop.messages.clear();
-
-        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Character),
-                  SaveFirst::GoOn);
-        EXPECT_TRUE(desktop.messages.empty());
+        desktop = test::FakeDesktop{};
+        useTemplate(kStandardTemplate);  // 41h
+        const auto templateBytes = imageBytes(image);
+        changePixel(2, 0x01);
+        const GlyphRows edited = edit.workingRows;
+        const auto target = dir.file("BM.bin");
+        std::filesystem::remove(target);
+        desktop.answers = {c.answer};
+        if (c.answer == Answer::Yes)
+            desktop.fileNames.push_back(c.fileGiven ? std::optional(target) : std::nullopt);
 
         selectCode(edit, image, desktop, 0x42);
-        EXPECT_TRUE(desktop.messages.empty());
-        EXPECT_EQ(edit.currentCode, 0x42);
-        EXPECT_EQ(imageBytes(image), before);
+
+        ASSERT_FALSE(desktop.messages.empty());
+        EXPECT_EQ(desktop.messages[0], saveFirstQuestion());
+        if (c.answer == Answer::Yes) {
+            ASSERT_EQ(desktop.messages.size(), 2u);
+            EXPECT_EQ(desktop.messages[1].text,
+                      "In die Vorlage kann nicht geschrieben werden, bitte unter neuem "
+                      "Dateinamen speichern.");
+            ASSERT_EQ(desktop.saveRequests.size(), 1u);
+            EXPECT_EQ(desktop.saveRequests[0],
+                      (FileRequest{"Zeichensatz speichern unter", FileFilter::Binary, "BM.bin"}));
+        } else {
+            EXPECT_EQ(desktop.messages.size(), 1u);
+            EXPECT_TRUE(desktop.saveRequests.empty());
+        }
+        EXPECT_TRUE(image.readOnly);
+        if (c.selected) {
+            EXPECT_EQ(edit.currentCode, 0x42);
+            EXPECT_EQ(edit.workingRows[0], image.buffer[rowOffset(0x42, 0)]);
+            EXPECT_FALSE(edit.modified);
+        } else {
+            EXPECT_EQ(edit.currentCode, 0x41);
+            EXPECT_EQ(edit.workingRows, edited);
+        }
+        if (c.fileGiven) {
+            auto expected = templateBytes;
+            expected[rowOffset(0x41, 2)] ^= 0x01;
+            EXPECT_EQ(readBytes(target), expected);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
     }
 }
 

@@ -151,7 +151,9 @@ TEST_F(StepsTest, AClickWaitingForItsPaintIsUndoneFirst) {
 }
 
 TEST_F(StepsTest, EachCharacterKeepsItsHistoryAcrossVisits) {
-    useTemplate(kStandardTemplate, 0x41);  // no question before another character
+    useTemplate(kStandardTemplate, 0x41);
+    // "Nein" each time the changed character is left: the change on screen is dropped.
+    desktop.answers = {Answer::No, Answer::No};
     const GlyphRows original = edit.workingRows;
     click(0, 0);
     click(1, 0);

@@ -72,7 +72,7 @@ TEST_F(ImportTest, TheImportedSetIsNeverWrittenBackToTheFont) {
     const auto font = readBytes(path);
     ASSERT_TRUE(importFrom(path));
     changePixel(0, 0x01);
-    EXPECT_FALSE(edit.modified);  // like a template: nothing asks to save it
+    EXPECT_TRUE(edit.modified);  // asked about before it is lost, as on a template
     EXPECT_FALSE(desktop.enabled.at(Control::CommitButton));
     desktop.fileNames.push_back(std::nullopt);
     EXPECT_EQ(commit(edit, image, desktop), CommitResult::NotSaved);

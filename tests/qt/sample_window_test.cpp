@@ -11,6 +11,7 @@
 
 #include "app/ids.h"
 #include "qt/canvas.h"
+#include "qt/dialog_answers.h"
 #include "qt/qt_surface.h"
 #include "qt/window.h"
 #include "screen/layout.h"
@@ -93,8 +94,11 @@ TEST_F(SampleWindowTest, FollowsTypingEditingAndTheColours) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().pixel(0, 0) == kGreenPaper; }, 1000));
     EXPECT_TRUE(same(shown(), painted()));
 
-    // The normal template has 8 rows a line.
+    // The normal template has 8 rows a line; the change to the template's 'a' is dropped.
+    test::SeenBox question;
+    test::answerNextBox("&Nein", &question);
     window->action(CmdTemplateStandard)->trigger();
+    EXPECT_EQ(question.caption, "Anfrage");
     ASSERT_TRUE(QTest::qWaitFor([&] { return sample->canvas()->height() == 8 + 16 + 8; }, 1000));
     EXPECT_TRUE(same(shown(), painted()));
 }
