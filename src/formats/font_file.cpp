@@ -2,6 +2,7 @@
 
 #include "formats/bdf.h"
 #include "formats/gzip.h"
+#include "formats/png_chunks.h"
 #include "formats/png_sheet.h"
 #include "formats/psf.h"
 

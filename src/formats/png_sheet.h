@@ -13,8 +13,6 @@ inline constexpr int kSheetColumns = 16;
 inline constexpr int kSheetRows = 8;
 inline constexpr int kMaxScale = 16;
 
-bool isPng(std::span<const std::uint8_t> bytes);
-
 // A sheet of 16 × 8 cells of 8 pixels' width in code order, each dot `scale` pixels square:
 // 1 bit, lit dots white on black. A font carrying bytes 0700h to 07FFh keeps them in a
 // text chunk. Needs at least 128 glyphs of at most 8 pixels; `scale` is 1 to kMaxScale.

@@ -1,7 +1,8 @@
 # Fails on any #include that reaches up a level or sideways to a level not listed as used.
 #   cmake -DLEVELS=<levels.cmake> -DROOT=<tree with src/ and tests/> -P check_includes.cmake
 # Every folder of src/ must be in the table; the test folders named after a level, and
-# tests/support, follow the same lists. Toolkit headers stay out of the core.
+# tests/support, follow the same lists. Toolkit headers stay out of the core, and system
+# headers out of the formats but for their Windows side.
 cmake_minimum_required(VERSION 3.25)
 include(${LEVELS})
 
@@ -26,14 +27,22 @@ function(check_file file folder)
       if(NOT CMAKE_MATCH_1 IN_LIST allowed)
         list(APPEND faults "${shown} includes ${header}: ${folder} may use ${shownAllowed}")
       endif()
-    elseif(line MATCHES "#[ \t]*include[ \t]*<((Q[A-Za-z]+|windows\\.h|X11/)[^>]*)>")
+    elseif(line MATCHES "#[ \t]*include[ \t]*<((Q[A-Za-z]+|windows\\.h|wincodec\\.h|X11/)[^>]*)>")
       set(header ${CMAKE_MATCH_1})
       # The platform's Windows sources are the system's side of the core.
       if(folder STREQUAL "platform" AND header STREQUAL "windows.h" AND shown MATCHES "_win32\\.cpp$")
         continue()
       endif()
+      # So is the formats' PNG codec on Windows, over the system's imaging component.
+      if(folder STREQUAL "formats" AND header MATCHES "^(windows|wincodec)\\.h$"
+         AND shown MATCHES "^src/formats/[^/]*_wic\\.cpp$")
+        continue()
+      endif()
       if(folder IN_LIST ORB7_LEVELS OR folder STREQUAL "support")
         list(APPEND faults "${shown} includes <${header}>: no toolkit in the core")
+      elseif(folder STREQUAL "formats")
+        set(fault "${shown} includes <${header}>: no toolkit in the formats, windows.h and")
+        list(APPEND faults "${fault} wincodec.h only in *_wic.cpp")
       endif()
     endif()
   endforeach()

@@ -15,6 +15,7 @@ set(expected
     "src/charset/image.h includes app/ids.h: charset may use charset, platform"
     "src/charset/image.h includes \"version.h\", which names no level"
     "src/stray is in no level"
+    "src/formats/png_sheet.cpp includes <windows.h>: no toolkit in the formats"
     "tests/screen/paint_test.cpp includes editor/edit_state.h: screen may use")
 foreach(line IN LISTS expected)
   string(FIND "${out}" "${line}" at)
@@ -23,7 +24,7 @@ foreach(line IN LISTS expected)
   endif()
 endforeach()
 foreach(allowed "charset/image.h includes charset/" "includes platform/geometry.h"
-                "includes screen/paint.h" "includes support/")
+                "includes screen/paint.h" "includes support/" "png_codec_wic.cpp includes")
   string(FIND "${out}" "${allowed}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "reported although allowed: ${allowed}\n${out}")

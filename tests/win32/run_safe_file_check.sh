@@ -33,6 +33,10 @@ for dir in $levels; do
         [[ $f == *_posix.cpp ]] || sources+=("$f")
     done
 done
+# The formats too, which the Extras level uses: their Windows side, PNG through WIC.
+for f in "$root"/src/formats/*.cpp; do
+    [[ $f == *_libpng.cpp ]] || sources+=("$f")
+done
 sources+=("$root/tests/win32/safe_file_check.cpp")
 flags=(-std=c++20 -O1 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror
        -I"$root/src" -I"$root/tests" -I"$work/generated")
@@ -45,7 +49,7 @@ printf '"%s"\n' "${flags[@]}" >"$work/flags"
 printf '%s\0' "${sources[@]}" | xargs -0 -P "$jobs" -I{} bash -c \
     'exec "$1" @"$2/flags" -c "$3" -o "$2/obj/$(basename "$(dirname "$3")")_$(basename "$3").o"' \
     _ "$cxx" "$work" {}
-"$cxx" -static -o "$work/check.exe" "$work"/obj/*.o
+"$cxx" -static -o "$work/check.exe" "$work"/obj/*.o -lz -lwindowscodecs -lole32
 
 wait "$boot"
 echo "built, prefix made: $((SECONDS - start)) s" >&2

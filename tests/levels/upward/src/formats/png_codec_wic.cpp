@@ -1,0 +1,3 @@
+// The formats' Windows side may speak to the system.
+#include <wincodec.h>
+#include <windows.h>

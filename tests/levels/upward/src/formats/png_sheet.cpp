@@ -1,0 +1,2 @@
+// Beside the Windows side, no system header.
+#include <windows.h>
