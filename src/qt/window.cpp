@@ -59,10 +59,9 @@ class BlackFrame final : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect r = rect();
-        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1),
-                                  QRect(r.left(), r.bottom(), r.width(), 1),
-                                  QRect(r.left(), r.top(), 1, r.height()),
-                                  QRect(r.right(), r.top(), 1, r.height())})
+        for (const QRect& edge :
+             {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
             painter.fillRect(edge, Qt::black);
     }
 };
@@ -166,6 +165,12 @@ void Window::buildControls(Layout layout) {
                 w = b;
                 break;
             }
+            case ControlKind::DefaultButton:
+            case ControlKind::ListBox:
+            case ControlKind::GroupBox:
+            case ControlKind::Picture:
+            case ControlKind::Link:
+                continue;  // only in the information dialogs
         }
         w->setGeometry(r);
         if (!c.text.empty()) fitText(w, toQString(c.text), r.width());

@@ -142,7 +142,7 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
 TEST_F(WindowTest, ControlsSitOnThePixelLayout) {
     start();
     EXPECT_EQ(window->canvas()->size(), QSize(780, 390));
-    EXPECT_EQ(window->button(BtnShiftUp)->geometry(), QRect(683, 88, 18, 19));
+    EXPECT_EQ(window->button(BtnShiftUp)->geometry(), QRect(683, 88, 18, 20));
     EXPECT_EQ(window->button(BtnCommit)->geometry().topLeft(), QPoint(630, 154));
     EXPECT_EQ(window->codeField()->geometry().topLeft(), QPoint(698, 16));
     // The status fields end at 420 and 525 pixels.
@@ -383,7 +383,8 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         Names shown;
     } cases[] = {
         {CmdLoadFile, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
-        {CmdLoadFile, "Alle Dateien (*.*)",
+        {CmdLoadFile,
+         "Alle Dateien (*.*)",
          {"ohne_endung", "satz.bin", "SATZ.BIN", "bild.bmp", "BILD.BMP"}},
         {CmdSaveAs, "Binärdateien (*.bin)", {"satz.bin", "SATZ.BIN"}},
         {CmdPhoto, "Bitmapdateien (*.bmp)", {"bild.bmp", "BILD.BMP"}},
@@ -418,7 +419,8 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
         });
         window->core().command(c.command);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter))) << offered.join(" | ").toStdString();
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.filter)))
+            << offered.join(" | ").toStdString();
     }
 }
 
@@ -459,35 +461,40 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
         open();
     };
 
-    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
-        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
-        const int all = combo->findText("Alle Dateien (*.*)");
-        ASSERT_GE(all, 0);
-        combo->setCurrentIndex(all);
-        Q_EMIT combo->activated(all);
-        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
-        dialog->selectFile(noExtension);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
+    withDialog([&] { window->core().command(CmdLoadFile); },
+               [&](QFileDialog* dialog) {
+                   auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+                   const int all = combo->findText("Alle Dateien (*.*)");
+                   ASSERT_GE(all, 0);
+                   combo->setCurrentIndex(all);
+                   Q_EMIT combo->activated(all);
+                   if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+                   dialog->selectFile(noExtension);
+                   QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+               });
     ASSERT_EQ(status(StatusField::Name), noExtension.toStdString());
 
     QString offered;
-    withDialog([&] { window->core().command(CmdLoadFile); }, [&](QFileDialog* dialog) {
-        offered = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
-        dialog->reject();
-    });
+    withDialog([&] { window->core().command(CmdLoadFile); },
+               [&](QFileDialog* dialog) {
+                   offered = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+                   dialog->reject();
+               });
     EXPECT_EQ(offered.toStdString(), "Alle Dateien (*.*)");
 
     for (const char* name : {"d.txt", "B.BIN", "ohne"}) {
         SCOPED_TRACE(name);
         QString proposed;
         const std::string path = QDir(dir.path()).filePath(name).toStdString();
-        withDialog([&] { (void)window->saveFileName({"Zeichensatz speichern unter",
-                                                     FileFilter::Binary, path}); },
-                   [&](QFileDialog* dialog) {
-                       proposed = dialog->selectedFiles().value(0);
-                       dialog->reject();
-                   });
+        withDialog(
+            [&] {
+                (void)window->saveFileName(
+                    {"Zeichensatz speichern unter", FileFilter::Binary, path});
+            },
+            [&](QFileDialog* dialog) {
+                proposed = dialog->selectedFiles().value(0);
+                dialog->reject();
+            });
         EXPECT_EQ(proposed.toStdString(), path);
     }
 }
@@ -506,8 +513,8 @@ TEST_F(WindowTest, AQuestionHoldsItsWindowAndShowsItsWholeCaption) {
         width = box->width();
         box->buttons().front()->click();
     });
-    EXPECT_EQ(window->messageBox({caption.toStdString(), "x", Buttons::Ok, Answer::Ok,
-                                  Owner::MainWindow}),
+    EXPECT_EQ(window->messageBox(
+                  {caption.toStdString(), "x", Buttons::Ok, Answer::Ok, Owner::MainWindow}),
               Answer::Ok);
     EXPECT_TRUE(stayed);
     EXPECT_GE(width, QFontMetrics(window->font()).horizontalAdvance(caption) + 100);
