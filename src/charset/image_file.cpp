@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/texts.h"
 #include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 ReadOutcome readImageFile(CharSetImage& image, const std::string& path) {
+    const fs::path name = pathFromUtf8(path);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {ReadResult::CannotOpen, 0};
-    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!fs::is_regular_file(name, ec)) return {ReadResult::CannotOpen, 0};
+    FilePtr file(openForReading(name));
     if (!file) return {ReadResult::CannotOpen, 0};
-    const std::uintmax_t size = fs::file_size(path, ec);
+    const std::uintmax_t size = fs::file_size(name, ec);
     if (ec) return {ReadResult::CannotOpen, 0};
     if (size != kNormalSize && size != kExtendedSize) return {ReadResult::WrongSize, size};
 
@@ -44,7 +46,7 @@ ReadOutcome readImageFile(CharSetImage& image, const std::string& path) {
 
 WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::string& path,
                            bool askOverwrite) {
-    if (askOverwrite && pathExists(path)) {
+    if (askOverwrite && pathExists(pathFromUtf8(path))) {
         const Answer answer =
             desktop.messageBox({std::string(text::kError), std::string(text::kFileExists),
                                 Buttons::YesNoCancel, Answer::Yes, Owner::MainWindow});
@@ -57,7 +59,8 @@ WriteResult writeImageFile(CharSetImage& image, Desktop& desktop, const std::str
             return WriteResult::Cancelled;
         }
     }
-    if (path.empty() || !replaceFile(path, std::span(image.buffer.data(), image.size)))
+    if (path.empty() ||
+        !replaceFile(pathFromUtf8(path), std::span(image.buffer.data(), image.size)))
         return WriteResult::Failed;
     image.name = path;
     image.unwritten = false;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 
 namespace orb7 {
 namespace {
@@ -84,7 +85,7 @@ bool writeBmp(Desktop& desktop, const std::string& path, const Rect& area) {
         return false;
     const auto bytes = encodeBmp(*captured);
     if (bytes.empty()) return false;
-    return replaceFile(path, bytes);
+    return replaceFile(pathFromUtf8(path), bytes);
 }
 
 }  // namespace orb7

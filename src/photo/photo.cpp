@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "photo/bmp_file.h"
 #include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 #include "screen/layout.h"
 
 namespace fs = std::filesystem;
@@ -16,9 +17,9 @@ namespace orb7 {
 
 std::string proposePhotoName(const std::string& startDirectory, const std::string& setName) {
     // A path would not make a usable name inside another folder, so only its base name counts.
-    const std::string base =
-        setName.find('/') == std::string::npos ? setName : fs::path(setName).stem().string();
-    return (fs::path(startDirectory) / (base + ".bmp")).string();
+    const fs::path set = pathFromUtf8(setName);
+    const std::string base = set.has_parent_path() ? utf8FromPath(set.stem()) : setName;
+    return utf8FromPath(pathFromUtf8(startDirectory) / pathFromUtf8(base + ".bmp"));
 }
 
 namespace {
@@ -41,7 +42,7 @@ void saveOverview(DisplayMode& mode, const CharSetImage& image, const std::strin
     if (!chosen) return;
     const std::string path = withBmpExtension(*chosen);
 
-    if (pathExists(path)) {
+    if (pathExists(pathFromUtf8(path))) {
         const Answer answer =
             desktop.messageBox({std::string(text::kError), std::string(text::kFileExists),
                                 Buttons::YesNo, Answer::No, Owner::MainWindow});
