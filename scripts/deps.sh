@@ -22,5 +22,7 @@ ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
-# The Windows checks: the core cross-compiled with mingw-w64 and run under Wine.
-ORB7_WIN32_PACKAGES=(mingw-w64 wine wine64)
+# The Windows programs: cross-compiled with mingw-w64 (GoogleTest from its source package),
+# tested under Wine with Wine's own fonts in an X display.
+ORB7_WIN32_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xvfb
+                     xdotool imagemagick python3)
