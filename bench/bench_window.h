@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "charset/templates.h"
 #include "support/quiet_desktop.h"
@@ -12,7 +12,7 @@ namespace orb7::bench {
 // The core's main window as the program opens it, with the normal or the extended template.
 struct OpenWindow {
     test::QuietDesktop desktop;
-    MainWindow window;
+    Session window;
 
     explicit OpenWindow(bool extended) : window(desktop, options(extended), "/tmp") {
         window.open();
@@ -33,7 +33,7 @@ struct OpenWindow {
         cornerSet_ = !cornerSet_;
     }
 
-private:
+  private:
     bool cornerSet_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "editor/commit.h"
 #include "editor/edit_state.h"
 #include "editor/selection.h"
+#include "editor/set_file.h"
 #include "platform/raster.h"
 #include "screen/regions.h"
 

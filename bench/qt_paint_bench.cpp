@@ -18,7 +18,7 @@ namespace orb7 {
 namespace {
 
 // What a paint event does: the erased background, then the core's drawing.
-void paintThroughQt(MainWindow& window, QImage& image, const Rect& region) {
+void paintThroughQt(Session& window, QImage& image, const Rect& region) {
     QPainter painter(&image);
     painter.setClipRect(qt::toQRect(region));
     painter.fillRect(qt::toQRect(region), QColor(239, 239, 239));
@@ -52,7 +52,8 @@ BENCHMARK(qtMagnifierRepaint)->ArgName("extended")->Arg(0)->Arg(1);
 
 // The real client widget with its labels and buttons, rendered the way the photo takes it.
 void qtCanvasRender(benchmark::State& state) {
-    qt::Window window(bench::OpenWindow::options(state.range(0) != 0), Layout::Small, "/tmp");
+    qt::Window window(bench::OpenWindow::options(state.range(0) != 0), DialogVariant::Small,
+                      "/tmp");
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);

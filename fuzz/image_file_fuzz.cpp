@@ -10,6 +10,7 @@
 
 #include "charset/image.h"
 #include "charset/image_file.h"
+#include "editor/set_file.h"
 #include "fuzz_dir.h"
 #include "support/quiet_desktop.h"
 

@@ -10,7 +10,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 if ! { CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-           -DORB7_BUILD_FUZZ=ON -DORB7_BUILD_QT=OFF -DORB7_BUILD_TESTS=OFF &&
+           -DORB7_BUILD_FUZZ=ON -DORB7_BUILD_QT=OFF -DBUILD_TESTING=OFF &&
        cmake --build "$build" -j"$(nproc)"; } >"$work/build.log" 2>&1; then
     cat "$work/build.log"
     exit 1

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/ids.h"
-#include "app/main_window.h"
+#include "app/session.h"
 #include "charset/templates.h"
 #include "editor/selection.h"
 #include "fuzz_dir.h"
@@ -99,7 +99,7 @@ class CheckingSurface final : public orb7::Surface {
 };
 
 // What holds between any two events.
-void checkAlways(const orb7::MainWindow& window) {
+void checkAlways(const orb7::Session& window) {
     const orb7::CharSetImage& image = window.image();
     const orb7::EditState& edit = window.edit();
     if (image.size != orb7::kNormalSize && image.size != orb7::kExtendedSize)
@@ -114,7 +114,7 @@ void checkAlways(const orb7::MainWindow& window) {
 }
 
 // What a paint of the whole window brings up to date.
-void checkAfterPaint(const orb7::MainWindow& window, const orb7::test::QuietDesktop& desktop) {
+void checkAfterPaint(const orb7::Session& window, const orb7::test::QuietDesktop& desktop) {
     const orb7::CharSetImage& image = window.image();
     const orb7::EditState& edit = window.edit();
     if (desktop.status[1] != std::to_string(image.size)) fail("size field out of date");
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string(flags & 4 ? orb7::kExtendedTemplate : orb7::kStandardTemplate);
 
     orb7::test::QuietDesktop desktop;
-    orb7::MainWindow window(desktop, options, dir.string());
+    orb7::Session window(desktop, options, dir.string());
     window.open();
     CheckingSurface screen;
     window.paint(screen, orb7::kWholeWindow);

@@ -20,6 +20,8 @@ ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-transl
 # The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
 ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/check_format, run by scripts/test.
+ORB7_FORMAT_PACKAGES=(clang-format)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
 # The Windows programs: cross-compiled with mingw-w64 (GoogleTest from its source package),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop.h"
+
 namespace orb7 {
 
 // Command and control ids; the numbers are fixed.
@@ -36,5 +38,10 @@ enum Id : int {
     AuthorMailLink = 3081,
     AuthorDownload = 3082,
 };
+
+// The id of a control that the Desktop names.
+constexpr int controlId(Control control) {
+    return control == Control::CommitButton ? BtnCommit : BtnUndo;
+}
 
 }  // namespace orb7

@@ -51,8 +51,8 @@ std::string firstArgument(std::string_view commandLine) {
     return result;
 }
 
-Layout chooseLayout(int desktopFontHeight) {
-    return desktopFontHeight <= 16 ? Layout::Small : Layout::Large;
+DialogVariant chooseDialogVariant(int desktopFontHeight) {
+    return desktopFontHeight <= 16 ? DialogVariant::Small : DialogVariant::Large;
 }
 
 }  // namespace orb7

@@ -5,7 +5,7 @@
 
 namespace orb7 {
 
-enum class Layout { Small, Large };  // ZGDialogK, ZGDialogG
+enum class DialogVariant { Small, Large };  // ZGDialogK, ZGDialogG
 
 struct StartOptions {
     bool green = false;
@@ -21,6 +21,6 @@ StartOptions parseSwitches(std::string_view argument);
 std::string firstArgument(std::string_view commandLine);
 
 // Small system fonts (16 pixels or less) get ZGDialogK, larger ones ZGDialogG.
-Layout chooseLayout(int desktopFontHeight);
+DialogVariant chooseDialogVariant(int desktopFontHeight);
 
 }  // namespace orb7

@@ -12,7 +12,8 @@ void clearImage(CharSetImage& image) {
 
 std::uint32_t usedSize(const CharSetImage& image) {
     const auto second = image.buffer.begin() + kNormalSize;
-    const bool used = std::any_of(second, second + kNormalSize, [](std::uint8_t b) { return b != 0; });
+    const bool used =
+        std::any_of(second, second + kNormalSize, [](std::uint8_t b) { return b != 0; });
     return used ? kExtendedSize : kNormalSize;
 }
 

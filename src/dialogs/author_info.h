@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/version.h"
+
 // The texts of the author dialog (UTF-8).
 namespace orb7::author {
 
 inline constexpr std::string_view kCaption = "Autor und Download";
-inline constexpr std::string_view kProgramTitle = "ORB7-Tools Vers. 0.9";
+inline constexpr std::string_view kProgramTitle = "ORB7-Tools Vers. " ORB7_VERSION;
 inline constexpr std::string_view kAuthorLine = "die ORB7-Tools-Autoren";
 inline constexpr std::string_view kEmailLabel = "Email:";
 inline constexpr std::string_view kMailAddress = "orb7-tools@example.org";

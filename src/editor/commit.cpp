@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/messages.h"
-#include "app/texts.h"
-#include "charset/image_file.h"
+#include "editor/set_file.h"
 #include "screen/regions.h"
+#include "texts/messages.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "app/ids.h"
-
 namespace orb7 {
 
 std::string codeFieldText(int code) {
@@ -31,14 +29,14 @@ void loadCurrent(EditState& state, const CharSetImage& image, Desktop& desktop) 
 
 void updateChangeState(EditState& state, const CharSetImage& image, Desktop& desktop) {
     if (rowsEqual(state.workingRows, state.savedRows, image.extended)) {
-        desktop.enableControl(BtnCommit, false);
-        desktop.enableControl(BtnUndo, false);
+        desktop.enableControl(Control::CommitButton, false);
+        desktop.enableControl(Control::UndoButton, false);
         state.modified = false;
         return;
     }
     // A template can be changed and undone on screen but never asks to be saved.
-    desktop.enableControl(BtnUndo, true);
-    desktop.enableControl(BtnCommit, !image.readOnly);
+    desktop.enableControl(Control::UndoButton, true);
+    desktop.enableControl(Control::CommitButton, !image.readOnly);
     state.modified = !image.readOnly;
 }
 

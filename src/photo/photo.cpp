@@ -4,12 +4,12 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/messages.h"
-#include "app/texts.h"
 #include "photo/bmp_file.h"
 #include "platform/safe_file.h"
 #include "platform/utf8_path.h"
 #include "screen/layout.h"
+#include "texts/messages.h"
+#include "texts/texts.h"
 
 namespace fs = std::filesystem;
 

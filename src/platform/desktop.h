@@ -38,9 +38,12 @@ struct FileRequest {
 // The three fields of the status bar.
 enum class StatusField { Name = 0, Size = 1, Kind = 2 };
 
+// The controls that the program enables and disables.
+enum class Control { CommitButton, UndoButton };
+
 // The program's view of the windowing system. Paths are UTF-8.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     virtual Answer messageBox(const MessageRequest& request) = 0;
@@ -50,7 +53,7 @@ public:
 
     virtual void setStatus(StatusField field, const std::string& text) = 0;
     virtual void checkMenuItem(int id, bool checked) = 0;
-    virtual void enableControl(int id, bool enabled) = 0;
+    virtual void enableControl(Control control, bool enabled) = 0;
     virtual void setCodeField(const std::string& text) = 0;
 
     // Schedules a repaint of the region, background erased first.

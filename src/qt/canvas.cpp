@@ -4,12 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "qt/qt_surface.h"
 
 namespace orb7::qt {
 
-Canvas::Canvas(MainWindow& core, QWidget* parent) : QWidget(parent), core_(core) {
+Canvas::Canvas(Session& core, QWidget* parent) : QWidget(parent), core_(core) {
     setAutoFillBackground(true);  // invalidated regions are erased before each paint
 }
 

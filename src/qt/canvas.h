@@ -3,7 +3,7 @@
 #include <QWidget>
 
 namespace orb7 {
-class MainWindow;
+class Session;
 }
 
 namespace orb7::qt {
@@ -13,14 +13,14 @@ class Canvas final : public QWidget {
     Q_OBJECT
 
   public:
-    Canvas(MainWindow& core, QWidget* parent);
+    Canvas(Session& core, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    MainWindow& core_;
+    Session& core_;
 };
 
 }  // namespace orb7::qt

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/dialog_controls.h"
 #include "app/ids.h"
-#include "app/layouts.h"
 #include "dialogs/help_text.h"
 #include "qt/link_label.h"
 #include "qt/placement.h"

@@ -1,6 +1,7 @@
 #include "qt/link_label.h"
 
 #include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,20 @@ LinkLabel::LinkLabel(LinkField field, LinkState& state, Desktop& desktop, QWidge
     underlined.setUnderline(true);
     setFont(underlined);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Moves must arrive without a button held, or the field never notices the pointer.
+    // Moves over an inactive dialog do not count, so the first move after it became active
+    // may be the one that starts the hover.
     setMouseTracking(true);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event) {
+    handle(LinkEvent::Kind::MouseMove, event->position().toPoint());
 }
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     handle(LinkEvent::Kind::MouseMove, event->position().toPoint());
 }
+
+void LinkLabel::leaveEvent(QEvent*) { handle(LinkEvent::Kind::MouseMove, {-1, -1}); }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
@@ -26,12 +34,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::handle(LinkEvent::Kind kind, QPoint pos) {
-    const LinkEvent event{kind,
-                          field_,
-                          {pos.x(), pos.y()},
-                          {0, 0, width(), height()},
-                          isActiveWindow(),
-                          QWidget::mouseGrabber() != nullptr};
+    const LinkEvent event{
+        kind, field_, {pos.x(), pos.y()}, {0, 0, width(), height()}, isActiveWindow(), watching_};
     apply(linkProcedure(state_, event));
 }
 
@@ -39,10 +43,10 @@ void LinkLabel::apply(const std::vector<LinkEffect>& effects) {
     for (const auto& effect : effects) {
         switch (effect.kind) {
             case LinkEffect::Kind::Capture:
-                grabMouse();
+                watching_ = true;
                 break;
             case LinkEffect::Kind::Release:
-                releaseMouse();
+                watching_ = false;
                 break;
             case LinkEffect::Kind::Repaint:
                 repaint();
@@ -67,7 +71,7 @@ void LinkLabel::paintEvent(QPaintEvent*) {
 }
 
 bool LinkLabel::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && QWidget::mouseGrabber() == this)
+    if (event->type() == QEvent::WindowDeactivate && watching_)
         handle(LinkEvent::Kind::Deactivated, mapFromGlobal(QCursor::pos()));
     return QLabel::event(event);
 }

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     orb7::qt::installGermanTranslations(app);
     // Qt has taken its own options out of argv by now.
     const auto options = orb7::parseSwitches(argc > 1 ? argv[1] : "");
-    orb7::qt::Window window(options, orb7::chooseLayout(orb7::qt::desktopFontHeight()),
+    orb7::qt::Window window(options, orb7::chooseDialogVariant(orb7::qt::desktopFontHeight()),
                             orb7::qt::startDirectory());
     window.show();
     app.exec();

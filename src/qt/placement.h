@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "qt/qt_text.h"
 
 namespace orb7::qt {

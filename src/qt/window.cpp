@@ -4,33 +4,24 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGuiApplication>
-#include <QImage>
-#include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QSpacerItem>
 #include <QStatusBar>
-#include <QUrl>
 
+#include "app/dialog_controls.h"
 #include "app/ids.h"
-#include "app/layouts.h"
-#include "app/texts.h"
+#include "app/menu.h"
 #include "qt/canvas.h"
 #include "qt/info_dialogs.h"
 #include "qt/placement.h"
-#include "qt/qt_surface.h"
+#include "qt/qt_desktop.h"
 #include "qt/qt_text.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7::qt {
 namespace {
@@ -40,8 +31,8 @@ void fitText(QWidget* w, const QString& text, int width) {
     w->setFont(fittedFont(w->font(), text, width - margin));
 }
 
-QFont layoutFont(Layout layout) {
-    if (layout == Layout::Small) return dialogFont();
+QFont variantFont(DialogVariant variant) {
+    if (variant == DialogVariant::Small) return dialogFont();
     QFont font;
     font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "sans-serif"});
     font.setPixelSize(10);
@@ -76,24 +67,28 @@ QLabel* staticText(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-Window::Window(const StartOptions& options, Layout layout, std::string startDirectory)
+Window::Window(const StartOptions& options, DialogVariant variant, std::string startDirectory)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {
+      desktop_(std::make_unique<QtDesktop>(*this)),
+      core_(std::make_unique<Session>(*desktop_, options, std::move(startDirectory))) {
     setWindowTitle(toQString(text::kWindowTitle));
     setWindowIcon(programIcon(64));
-    setFont(layoutFont(layout));
+    setFont(variantFont(variant));
     buildMenu();
-    buildControls(layout);
+    buildControls(variant);
     buildStatusBar();
+    // F1 wherever the focus is in this window, not in the dialogs.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { core_->helpRequest(); });
+    addAction(help);
     core_->open();
     setFixedSize(sizeHint());
 }
 
-Window::~Window() {
-    for (const auto& dialog : dialogs_) delete dialog.data();
-}
+Window::~Window() = default;
 
 void Window::buildMenu() {
     for (const MenuSpec& menu : mainMenu()) {
@@ -124,13 +119,13 @@ void Window::buildMenu() {
     }
 }
 
-void Window::buildControls(Layout layout) {
+void Window::buildControls(DialogVariant variant) {
     canvas_ = new Canvas(*core_, this);
     canvas_->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(canvas_);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& c : layoutControls(layout)) {
+    for (const ControlSpec& c : dialogControls(variant)) {
         const QRect r = placeInUnits(c.x, c.y, c.width, c.height);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -230,163 +225,7 @@ QAction* Window::action(int id) const {
 
 QLabel* Window::statusLabel(StatusField field) const { return status_[static_cast<int>(field)]; }
 
-Answer Window::messageBox(const MessageRequest& request) {
-    const bool owned = request.owner == Owner::MainWindow;
-    QMessageBox box(owned ? this : nullptr);
-    // An owned box blocks its window only, so the help dialog, which stays on top, can still
-    // be closed. A box without owner blocks the whole program and so must stay in sight.
-    box.setWindowModality(owned ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!owned) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(toQString(request.caption));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(request.text).replace("\r\n", "\n").replace('\r', '\n'));
-    // A box as wide as its caption, with room for the title bar's buttons, so that the
-    // window manager need not cut the caption short.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int captionWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-        grid->addItem(new QSpacerItem(captionWidth + 120, 0, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
-
-    std::map<QAbstractButton*, Answer> answers;
-    auto add = [&](Answer a, const char* label, QMessageBox::ButtonRole role) {
-        QPushButton* b = box.addButton(QString::fromUtf8(label), role);
-        answers[b] = a;
-        if (request.defaultButton == a) box.setDefaultButton(b);
-        return b;
-    };
-    switch (request.buttons) {
-        case Buttons::Ok:
-            box.setEscapeButton(add(Answer::Ok, "OK", QMessageBox::AcceptRole));
-            break;
-        case Buttons::YesNo: {
-            add(Answer::Yes, "&Ja", QMessageBox::YesRole);
-            box.setEscapeButton(add(Answer::No, "&Nein", QMessageBox::NoRole));
-            break;
-        }
-        case Buttons::YesNoCancel: {
-            add(Answer::Yes, "&Ja", QMessageBox::YesRole);
-            add(Answer::No, "&Nein", QMessageBox::NoRole);
-            box.setEscapeButton(add(Answer::Cancel, "Abbrechen", QMessageBox::RejectRole));
-            break;
-        }
-    }
-    box.exec();
-    const auto it = answers.find(box.clickedButton());
-    if (it != answers.end()) return it->second;
-    return request.buttons == Buttons::YesNoCancel ? Answer::Cancel
-           : request.buttons == Buttons::YesNo     ? Answer::No
-                                                   : Answer::Ok;
-}
-
-std::optional<std::string> Window::openFileName(const FileRequest& request) {
-    return askFileName(request, false);
-}
-
-std::optional<std::string> Window::saveFileName(const FileRequest& request) {
-    return askFileName(request, true);
-}
-
-namespace {
-
-// A filter as the dialog shows it and the patterns it really applies: the shown texts are
-// Windows' own, where "*.*" means every file and letter case does not count. The save dialog
-// takes the first pattern's suffix for the typed name, so that one must be plain.
-struct DialogFilter {
-    std::string_view shown;
-    const char* patterns;
-};
-constexpr DialogFilter kBinaryFiles{text::kFilterBinary, "*.bin *.[bB][iI][nN]"};
-constexpr DialogFilter kAllFiles{text::kFilterAll, "*"};
-constexpr DialogFilter kPictureFiles{text::kFilterPicture, "*.bmp *.[bB][mM][pP]"};
-
-}  // namespace
-
-std::optional<std::string> Window::askFileName(const FileRequest& request, bool save) {
-    std::vector<DialogFilter> offered;
-    switch (request.filter) {
-        case FileFilter::Binary:
-            offered = {kBinaryFiles};
-            break;
-        case FileFilter::BinaryOrAll:
-            offered = {kBinaryFiles, kAllFiles};
-            break;
-        case FileFilter::Picture:
-            offered = {kPictureFiles};
-            break;
-    }
-    QStringList shown;  // as the dialog lists them
-    QStringList filters;
-    for (const DialogFilter& f : offered) {
-        shown << toQString(f.shown);
-        filters << shown.back() + " (" + QString::fromLatin1(f.patterns) + ")";
-    }
-    QFileDialog dialog(this, toQString(request.title), QString(), filters.join(";;"));
-    // Blocks the main window only: the help dialog, which stays on top, remains usable.
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program asks before replacing a file, so the save dialog must not.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    // The filter chosen last is offered first, as long as this dialog has one at that place.
-    dialog.selectNameFilter(filters.value(lastFilterIndex_, filters.front()));
-    // After the filter: choosing one gives the typed name that filter's extension.
-    if (!request.proposedName.empty()) dialog.selectFile(toQString(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
-    // Qt names the chosen filter by its shown text or by the whole filter.
-    const QString filter = dialog.selectedNameFilter();
-    if (auto index = shown.indexOf(filter); index >= 0 || (index = filters.indexOf(filter)) >= 0)
-        lastFilterIndex_ = static_cast<int>(index);
-    return toUtf8(chosen.front());
-}
-
-void Window::setStatus(StatusField field, const std::string& text) {
-    statusLabel(field)->setText(toQString(text));
-}
-
-void Window::checkMenuItem(int id, bool checked) {
-    if (QAction* a = action(id)) a->setChecked(checked);
-}
-
-void Window::enableControl(int id, bool enabled) {
-    if (QPushButton* b = button(id)) b->setEnabled(enabled);
-}
-
-void Window::setCodeField(const std::string& text) { codeField_->setText(toQString(text)); }
-
-void Window::invalidate(const Rect& region) { canvas_->update(toQRect(region)); }
-
-void Window::repaintNow() { canvas_->repaint(); }
-
-std::optional<Raster> Window::captureClient(const Rect& rect) {
-    // Rendered at one image pixel per layout pixel, whatever the screen's scale.
-    QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(1.0);
-    image.fill(canvas_->palette().color(QPalette::Window));
-    {
-        QPainter painter(&image);
-        canvas_->render(&painter, QPoint(0, 0), QRegion(toQRect(rect)),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    return toRaster(image);
-}
-
-void Window::openUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
-}
-
-void Window::endWindow() {
-    ending_ = true;
-    close();
-}
-
-void Window::showHelpDialog() { dialogs_.emplace_back(openHelpDialog()); }
-
-void Window::showAuthorDialog() { dialogs_.emplace_back(openAuthorDialog(*this, links_)); }
+Desktop& Window::desktop() { return *desktop_; }
 
 void Window::closeEvent(QCloseEvent* event) {
     // A question or file dialog of this window is still waiting for its answer.
@@ -403,12 +242,9 @@ void Window::closeEvent(QCloseEvent* event) {
     }
 }
 
-void Window::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        core_->helpRequest();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+void Window::end() {
+    ending_ = true;
+    close();
 }
 
 void Window::showEvent(QShowEvent* event) {

@@ -2,16 +2,13 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "app/startup.h"
-#include "dialogs/link_state.h"
 #include "platform/desktop.h"
 
 class QAction;
@@ -19,60 +16,44 @@ class QAction;
 namespace orb7::qt {
 
 class Canvas;
+class QtDesktop;
 
 // The main window: menu, client area with the controls, status bar. It turns Qt events
-// into calls of the core's MainWindow and carries out the core's requests as the Desktop.
-class Window final : public QMainWindow, public Desktop {
+// into calls of the core's Session; its QtDesktop carries out the core's requests.
+class Window final : public QMainWindow {
     Q_OBJECT
 
   public:
-    Window(const StartOptions& options, Layout layout, std::string startDirectory);
+    Window(const StartOptions& options, DialogVariant variant, std::string startDirectory);
     ~Window() override;
 
-    MainWindow& core() { return *core_; }
+    Session& core() { return *core_; }
     Canvas* canvas() const { return canvas_; }
     QPushButton* button(int id) const;
     QAction* action(int id) const;
     QLabel* statusLabel(StatusField field) const;
     QLabel* codeField() const { return codeField_; }
 
-    // Desktop
-    Answer messageBox(const MessageRequest& request) override;
-    std::optional<std::string> openFileName(const FileRequest& request) override;
-    std::optional<std::string> saveFileName(const FileRequest& request) override;
-    void setStatus(StatusField field, const std::string& text) override;
-    void checkMenuItem(int id, bool checked) override;
-    void enableControl(int id, bool enabled) override;
-    void setCodeField(const std::string& text) override;
-    void invalidate(const Rect& region) override;
-    void repaintNow() override;
-    std::optional<Raster> captureClient(const Rect& rect) override;
-    void openUrl(const std::string& url) override;
-    void endWindow() override;
-    void showHelpDialog() override;
-    void showAuthorDialog() override;
+    Desktop& desktop();
+    // Closes the window without asking the core.
+    void end();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void buildMenu();
-    void buildControls(Layout layout);
+    void buildControls(DialogVariant variant);
     void buildStatusBar();
-    std::optional<std::string> askFileName(const FileRequest& request, bool save);
 
-    std::unique_ptr<MainWindow> core_;
+    std::unique_ptr<QtDesktop> desktop_;
+    std::unique_ptr<Session> core_;
     Canvas* canvas_ = nullptr;
     QLabel* codeField_ = nullptr;
     std::map<int, QPushButton*> buttons_;
     std::map<int, QAction*> actions_;
     QLabel* status_[3] = {};
-    LinkState links_;
-    // Information dialogs have no owner but use this window; they end with it.
-    std::vector<QPointer<QWidget>> dialogs_;
-    int lastFilterIndex_ = 0;
     bool ending_ = false;
     bool shownOnce_ = false;
 };

@@ -92,6 +92,14 @@ constexpr Rect magnifierBounds(bool extended) {
     return {kFirstSquare.left, kFirstSquare.top, last.right, last.bottom};
 }
 
+// Hit tests. A click counts inside these areas (right and bottom exclusive); cells and
+// squares are counted from the hit origin by rounded division by their pitch, so a point
+// belongs to the nearest one. These are numbers of their own, not derived from the drawing.
+inline constexpr Rect kOverviewHitArea{kOverviewBox.left, kOverviewBox.top, 383, 301};
+inline constexpr Point kOverviewHitOrigin{70, 60};
+inline constexpr Rect kMagnifierHitArea{451, kMagnifierRegionNormal.top, 609, 311};
+inline constexpr Point kMagnifierHitOrigin{460, 48};
+
 // The photo: the top-left of the client area, the overview box with its labels.
 inline constexpr Rect kPhotoArea{0, 0, 390, 315};
 

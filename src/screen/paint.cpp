@@ -1,7 +1,6 @@
 #include "screen/paint.h"
 
 #include <cstdint>
-#include <string>
 
 #include "screen/layout.h"
 
@@ -54,30 +53,24 @@ void drawPreview(Surface& surface, const GlyphRows& rows, bool extended, const D
 
 }  // namespace
 
-// Elements outside `clip` are skipped only to save time; the surface clips anyway. The
-// overview does not depend on a pending click (that only changes the working rows), so it
-// is drawn whenever the painted region reaches it.
-void paint(Surface& surface, const Rect& clip, const Screen& screen, Desktop& desktop) {
+// Elements outside `clip` are skipped only to save time; the surface clips anyway.
+void paint(Surface& surface, const Rect& clip, const Screen& screen) {
     const CharSetImage& image = screen.image;
-    EditState& edit = screen.edit;
     const DisplayMode& mode = screen.mode;
     if (image.size == 0) return;
 
-    const bool overview = clip.intersects(kOverviewBox);
-    if (overview) surface.outlineRect(kOverviewBox, kOutline, mode.backgroundColour());
-    desktop.setStatus(StatusField::Size, std::to_string(image.size));
-    if (overview) drawCodes(surface, image, mode.pixelColour());
-
-    applyPendingAction(edit);
+    if (clip.intersects(kOverviewBox)) {
+        surface.outlineRect(kOverviewBox, kOutline, mode.backgroundColour());
+        drawCodes(surface, image, mode.pixelColour());
+    }
     if (clip.intersects(magnifierBounds(image.extended)))
-        drawMagnifier(surface, edit.workingRows, image.extended, mode);
+        drawMagnifier(surface, screen.rows, image.extended, mode);
     if (clip.intersects(previewBounds(image.extended)))
-        drawPreview(surface, edit.workingRows, image.extended, mode);
-    updateChangeState(edit, image, desktop);
+        drawPreview(surface, screen.rows, image.extended, mode);
 
     if (mode.photo) return;
-    if (clip.intersects(selectionFrameBounds(edit.currentCode, image.extended))) {
-        const auto frame = selectionFrame(edit.currentCode, image.extended);
+    if (clip.intersects(selectionFrameBounds(screen.currentCode, image.extended))) {
+        const auto frame = selectionFrame(screen.currentCode, image.extended);
         surface.polyline(frame, mode.pixelColour());
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "platform/geometry.h"
 
 namespace orb7 {

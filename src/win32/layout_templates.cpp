@@ -74,9 +74,9 @@ DialogTemplate build(const DialogSpec& spec, DWORD style) {
 
 }  // namespace
 
-DialogTemplate mainWindowTemplate(Layout layout) {
-    return build(mainDialog(layout), DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_VISIBLE |
-                                         WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+DialogTemplate mainWindowTemplate(DialogVariant variant) {
+    return build(mainDialog(variant), DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_VISIBLE |
+                                          WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
 }
 
 DialogTemplate helpTemplate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/layouts.h"
+#include "app/dialog_controls.h"
 #include "win32/dialog_template.h"
 
 namespace orb7::win32 {
@@ -10,7 +10,7 @@ inline constexpr int kIconResource = 100;
 inline constexpr int kPortraitResource = 111;
 
 // The dialog templates, built from the core's tables with the window styles each dialog has.
-DialogTemplate mainWindowTemplate(Layout layout);
+DialogTemplate mainWindowTemplate(DialogVariant variant);
 DialogTemplate helpTemplate();
 DialogTemplate authorTemplate();
 

@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     const auto options = orb7::parseSwitches(orb7::firstArgument(orb7::win32::commandLine()));
     orb7::win32::Window window(instance, options,
-                               orb7::chooseLayout(orb7::win32::desktopFontHeight()),
+                               orb7::chooseDialogVariant(orb7::win32::desktopFontHeight()),
                                orb7::win32::currentDirectory());
     window.run();
     return 0;

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
+#include "app/dialog_controls.h"
 #include "app/ids.h"
-#include "app/layouts.h"
+#include "app/menu.h"
 #include "screen/regions.h"
 #include "win32/gdi_surface.h"
 #include "win32/info_dialogs.h"
@@ -31,11 +32,11 @@ HICON loadIcon(HINSTANCE instance, int sizeMetric) {
 
 }  // namespace
 
-Window::Window(HINSTANCE instance, const StartOptions& options, Layout layout,
+Window::Window(HINSTANCE instance, const StartOptions& options, DialogVariant variant,
                std::string startDirectory)
     : instance_(instance),
-      layout_(layout),
-      core_(std::make_unique<MainWindow>(*this, options, std::move(startDirectory))) {}
+      variant_(variant),
+      core_(std::make_unique<Session>(*this, options, std::move(startDirectory))) {}
 
 Window::~Window() {
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -44,14 +45,14 @@ Window::~Window() {
 }
 
 void Window::run() {
-    const DialogTemplate dialog = mainWindowTemplate(layout_);
+    const DialogTemplate dialog = mainWindowTemplate(variant_);
     DialogBoxIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(dialog.data()), nullptr,
                             dialogProc, reinterpret_cast<LPARAM>(this));
     hwnd_ = nullptr;
 }
 
 HWND Window::create() {
-    const DialogTemplate dialog = mainWindowTemplate(layout_);
+    const DialogTemplate dialog = mainWindowTemplate(variant_);
     return CreateDialogIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(dialog.data()),
                                       nullptr, dialogProc, reinterpret_cast<LPARAM>(this));
 }
@@ -197,8 +198,8 @@ void Window::checkMenuItem(int id, bool checked) {
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void Window::enableControl(int id, bool enabled) {
-    EnableWindow(GetDlgItem(hwnd_, id), enabled ? TRUE : FALSE);
+void Window::enableControl(Control control, bool enabled) {
+    EnableWindow(GetDlgItem(hwnd_, controlId(control)), enabled ? TRUE : FALSE);
 }
 
 void Window::setCodeField(const std::string& text) {

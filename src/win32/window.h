@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "dialogs/link_state.h"
 #include "platform/desktop.h"
@@ -14,11 +14,11 @@
 namespace orb7::win32 {
 
 // The main window: a dialog built from the layout's table, with the menu and the status bar.
-// It turns window messages into calls of the core's MainWindow and carries out the core's
+// It turns window messages into calls of the core's Session and carries out the core's
 // requests as the Desktop.
 class Window final : public Desktop {
   public:
-    Window(HINSTANCE instance, const StartOptions& options, Layout layout,
+    Window(HINSTANCE instance, const StartOptions& options, DialogVariant variant,
            std::string startDirectory);
     ~Window() override;
     Window(const Window&) = delete;
@@ -31,7 +31,7 @@ class Window final : public Desktop {
 
     HWND hwnd() const { return hwnd_; }
     HWND statusBar() const { return status_; }
-    MainWindow& core() { return *core_; }
+    Session& core() { return *core_; }
     bool ended() const { return ended_; }
 
     // Desktop
@@ -40,7 +40,7 @@ class Window final : public Desktop {
     std::optional<std::string> saveFileName(const FileRequest& request) override;
     void setStatus(StatusField field, const std::string& text) override;
     void checkMenuItem(int id, bool checked) override;
-    void enableControl(int id, bool enabled) override;
+    void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
     void invalidate(const Rect& region) override;
     void repaintNow() override;
@@ -63,8 +63,8 @@ class Window final : public Desktop {
     void runInfoDialog(bool author);
 
     HINSTANCE instance_;
-    Layout layout_;
-    std::unique_ptr<MainWindow> core_;
+    DialogVariant variant_;
+    std::unique_ptr<Session> core_;
     HWND hwnd_ = nullptr;
     HWND status_ = nullptr;
     HICON bigIcon_ = nullptr;

@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "app/texts.h"
+#include "texts/texts.h"
 #include "win32/wide.h"
 #include "win32/window.h"
 

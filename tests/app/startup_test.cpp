@@ -58,10 +58,10 @@ TEST(FirstArgument, LongCommandLinesAreNotCut) {
 }
 
 TEST(ChooseLayout, SixteenPixelsIsTheLastSmallFont) {
-    EXPECT_EQ(chooseLayout(8), Layout::Small);
-    EXPECT_EQ(chooseLayout(16), Layout::Small);
-    EXPECT_EQ(chooseLayout(17), Layout::Large);
-    EXPECT_EQ(chooseLayout(40), Layout::Large);
+    EXPECT_EQ(chooseDialogVariant(8), DialogVariant::Small);
+    EXPECT_EQ(chooseDialogVariant(16), DialogVariant::Small);
+    EXPECT_EQ(chooseDialogVariant(17), DialogVariant::Large);
+    EXPECT_EQ(chooseDialogVariant(40), DialogVariant::Large);
 }
 
 }  // namespace

@@ -13,8 +13,13 @@ TEST(RowOffset, FollowsTheEpromLayout) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {0x00, 0, 0},    {0x7F, 0, 127},  {0x41, 1, 128 + 0x41}, {0x30, 7, 7 * 128 + 0x30},
-        {0x00, 8, 1024}, {0x0F, 9, 1024 + 128 + 0x0F},           {0x7F, 13, 1024 + 5 * 128 + 127},
+        {0x00, 0, 0},
+        {0x7F, 0, 127},
+        {0x41, 1, 128 + 0x41},
+        {0x30, 7, 7 * 128 + 0x30},
+        {0x00, 8, 1024},
+        {0x0F, 9, 1024 + 128 + 0x0F},
+        {0x7F, 13, 1024 + 5 * 128 + 127},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rowOffset(c.code, c.row), c.offset) << "code " << c.code << " row " << c.row;
@@ -45,12 +50,12 @@ TEST(UsedSize, LooksAtTheWholeSecondKilobyte) {
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {0, 1024},       // all of the second kilobyte is zero
-        {0x3FF, 1024},   // the first kilobyte does not count
-        {1024, 2048},    // row 8 of code 0
-        {0x700, 2048},   // the text area without any row 8 to 13
-        {2047, 2048},    // the last byte of the set
-        {2048, 1024},    // the buffer's spare room beyond the set does not count
+        {0, 1024},      // all of the second kilobyte is zero
+        {0x3FF, 1024},  // the first kilobyte does not count
+        {1024, 2048},   // row 8 of code 0
+        {0x700, 2048},  // the text area without any row 8 to 13
+        {2047, 2048},   // the last byte of the set
+        {2048, 1024},   // the buffer's spare room beyond the set does not count
         {4095, 1024},
     };
     for (const auto& c : cases) {

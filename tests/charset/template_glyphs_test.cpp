@@ -14,9 +14,7 @@ bool isEmpty(const Glyph8& g) {
     return std::all_of(g.begin(), g.end(), [](std::uint8_t row) { return row == 0; });
 }
 
-Glyph8 solid(std::uint8_t value) {
-    return {value, value, value, value, value, value, value, 0x00};
-}
+Glyph8 solid(std::uint8_t value) { return {value, value, value, value, value, value, value, 0x00}; }
 
 struct Range {
     std::size_t first;
@@ -60,9 +58,9 @@ TEST(StandardGlyphs, FixedGlyphsHaveExactRows) {
 }
 
 TEST(StandardGlyphs, ReservedCodesAreEmpty) {
-    const std::vector<std::size_t> emptyCodes = {0x00, 0x01, 0x02, 0x03, 0x04, 0x0F, 0x20,
-                                                 0x21, 0x22, 0x23, 0x24, 0x2D, 0x2E, 0x2F,
-                                                 0x40, 0x5F, 0x60, 0x7F};
+    const std::vector<std::size_t> emptyCodes = {0x00, 0x01, 0x02, 0x03, 0x04, 0x0F,
+                                                 0x20, 0x21, 0x22, 0x23, 0x24, 0x2D,
+                                                 0x2E, 0x2F, 0x40, 0x5F, 0x60, 0x7F};
     for (std::size_t code : emptyCodes) {
         EXPECT_TRUE(isEmpty(kStandardGlyphs[code])) << "code " << std::hex << code;
     }

@@ -41,7 +41,8 @@ TEST(LoadTemplate, ExtendedAddsTheFullBlockAndTheNote) {
     for (int code = 0; code < kCodeCount; ++code) {
         if (code == 0x0F) continue;
         EXPECT_EQ(rowsOf(extended, code, 8), rowsOf(standard, code, 8)) << code;
-        for (int r = 8; r < kMaxRows; ++r) EXPECT_EQ(extended.buffer[rowOffset(code, r)], 0) << code;
+        for (int r = 8; r < kMaxRows; ++r)
+            EXPECT_EQ(extended.buffer[rowOffset(code, r)], 0) << code;
     }
     EXPECT_EQ(rowsOf(extended, 0x0F, 14), std::vector<std::uint8_t>(14, 0xFF));
 

@@ -4,11 +4,10 @@
 
 #include <filesystem>
 
-#include "app/ids.h"
-#include "app/texts.h"
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_fixture.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +31,8 @@ TEST_F(CommitTest, FileSetWritesTheCharacterIntoImageAndFile) {
     edit.workingRows[7] = 0x81;
     updateChangeState(edit, image, desktop);
     ASSERT_TRUE(edit.modified);
-    ASSERT_TRUE(desktop.enabled.at(BtnCommit));
-    ASSERT_TRUE(desktop.enabled.at(BtnUndo));
+    ASSERT_TRUE(desktop.enabled.at(Control::CommitButton));
+    ASSERT_TRUE(desktop.enabled.at(Control::UndoButton));
 
     EXPECT_EQ(commit(edit, image, desktop), CommitResult::Saved);
 
@@ -50,8 +49,8 @@ TEST_F(CommitTest, FileSetWritesTheCharacterIntoImageAndFile) {
     EXPECT_TRUE(edit.modified);
     updateChangeState(edit, image, desktop);
     EXPECT_FALSE(edit.modified);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
 }
 
 TEST_F(CommitTest, NormalSetIgnoresRowsEightToThirteen) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ids.h"
 #include "editor/editor_fixture.h"
 
 namespace orb7 {
@@ -87,15 +86,15 @@ TEST_P(ChangeTrackingTest, ButtonsAndModifiedFollowTheRows) {
     useFileSet(c.extended);
     image.readOnly = c.readOnly;
     // Start from the opposite of what is expected, so every field has to be written.
-    desktop.enabled[BtnCommit] = !c.commitEnabled;
-    desktop.enabled[BtnUndo] = !c.undoEnabled;
+    desktop.enabled[Control::CommitButton] = !c.commitEnabled;
+    desktop.enabled[Control::UndoButton] = !c.undoEnabled;
     edit.modified = !c.modified;
     if (c.changedRow >= 0) edit.workingRows[static_cast<std::size_t>(c.changedRow)] ^= 0x08;
 
     updateChangeState(edit, image, desktop);
 
-    EXPECT_EQ(desktop.enabled[BtnCommit], c.commitEnabled);
-    EXPECT_EQ(desktop.enabled[BtnUndo], c.undoEnabled);
+    EXPECT_EQ(desktop.enabled[Control::CommitButton], c.commitEnabled);
+    EXPECT_EQ(desktop.enabled[Control::UndoButton], c.undoEnabled);
     EXPECT_EQ(edit.modified, c.modified);
 }
 

@@ -13,6 +13,10 @@
 
 namespace orb7::test {
 
+// Rows 8 to 13 differ from rows 0 to 7, so a shift that moves the wrong rows shows.
+inline constexpr GlyphRows kSample{0x81, 0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF,
+                                   0x01, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+
 // The bytes of the set as a file would hold them.
 inline std::vector<std::uint8_t> imageBytes(const CharSetImage& image) {
     return {image.buffer.begin(), image.buffer.begin() + image.size};

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
-#include "app/texts.h"
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_fixture.h"
+#include "editor/save_first.h"
+#include "screen/hit_test.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
@@ -15,46 +17,6 @@ namespace {
 using test::EditorTest;
 using test::imageBytes;
 using test::readBytes;
-
-struct OverviewHit {
-    Point p;
-    std::optional<int> code;
-};
-
-TEST(HitOverview, MapsPointsToCodes) {
-    const OverviewHit cases[] = {
-        // Corners of the accepted area.
-        {{55, 40}, 0x00},
-        {{382, 40}, 0x0F},
-        {{55, 300}, 0x70},
-        {{382, 300}, 0x7F},
-        // Just outside.
-        {{54, 100}, std::nullopt},
-        {{383, 100}, std::nullopt},
-        {{100, 39}, std::nullopt},
-        {{100, 301}, std::nullopt},
-        {{-5, -5}, std::nullopt},
-        // Cell centres.
-        {{70, 60}, 0x00},
-        {{90, 60}, 0x01},
-        {{170, 60}, 0x05},
-        {{370, 284}, 0x7F},
-        // Rounding, halves away from zero, and the clamped margins.
-        {{59, 60}, 0x00},   // -0.55 -> -1 -> 0
-        {{60, 60}, 0x00},   // -0.5 -> -1 -> 0
-        {{79, 60}, 0x00},   // 0.45
-        {{80, 60}, 0x01},   // 0.5
-        {{369, 60}, 0x0F},  // 14.95
-        {{359, 60}, 0x0E},  // 14.45
-        {{380, 60}, 0x0F},  // 15.5 -> 16 -> 15
-        {{381, 60}, 0x0F},
-        {{70, 75}, 0x00},   // 15/32
-        {{70, 76}, 0x10},   // 0.5
-        {{70, 284}, 0x70},  // 7
-        {{70, 299}, 0x70},  // 7.47
-    };
-    for (const auto& c : cases) EXPECT_EQ(hitOverview(c.p), c.code) << c.p.x << "," << c.p.y;
-}
 
 TEST(IsControlCode, RefusesExactlyTheListedCodes) {
     const struct {
@@ -208,7 +170,8 @@ TEST_F(SelectCodeTest, AskSaveFirstAnswers) {
         desktop.messages.clear();
         desktop.answers = {c.answer};
 
-        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuitQuestion, Leaving::Character), c.result);
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuitQuestion, Leaving::Character),
+                  c.result);
 
         ASSERT_FALSE(desktop.messages.empty());
         EXPECT_EQ(desktop.messages[0].caption, text::kQuitQuestion);
@@ -235,7 +198,8 @@ TEST_F(SelectCodeTest, NothingIsAskedWithoutAChangeToKeep) {
         const auto before = imageBytes(image);
         desktop.messages.clear();
 
-        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Character), SaveFirst::GoOn);
+        EXPECT_EQ(askSaveFirst(edit, image, desktop, text::kQuestion, Leaving::Character),
+                  SaveFirst::GoOn);
         EXPECT_TRUE(desktop.messages.empty());
 
         selectCode(edit, image, desktop, 0x42);
@@ -258,8 +222,7 @@ TEST_F(SelectCodeTest, UnpaintedEditsCountAsAChange) {
              magnifierClick(e, i, d, {460, 48}, PendingAction::Set);
          },
          0x80},
-        {"set all", [](EditState& e, const CharSetImage& i, Desktop& d) { setAll(e, i, d); },
-         0xFF},
+        {"set all", [](EditState& e, const CharSetImage& i, Desktop& d) { setAll(e, i, d); }, 0xFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 // Cases that need POSIX: a file size limit on the writing process stands in for a full disk,
 // and proposals in POSIX path syntax. The Windows proposals (drive letters, backslashes) and
-// a full disk there are checked by tests/platform/safe_file_win32_check.cpp.
+// a full disk there are checked by tests/win32/safe_file_win32_check.cpp.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 

@@ -1,6 +1,6 @@
 // Cases that need POSIX: paths as long as PATH_MAX, symbolic links, the umask and a file
 // size limit on the writing process. The Windows counterparts are checked by
-// safe_file_win32_check.cpp.
+// tests/win32/safe_file_win32_check.cpp.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

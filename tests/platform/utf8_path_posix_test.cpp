@@ -1,10 +1,10 @@
-#include "platform/utf8_path.h"
-
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
-#include "charset/image_file.h"
+#include "platform/safe_file.h"
+#include "platform/utf8_path.h"
 #include "support/temp_dir.h"
 
 namespace orb7 {
@@ -22,9 +22,10 @@ TEST(Utf8Path, KeepsTheBytesOfAnyName) {
     test::TempDir dir;
     const std::string latin1 = dir.file("S\xE4tze.bin");
     test::writeBytes(latin1, std::vector<std::uint8_t>(1024, 0x42));
-    CharSetImage image;
-    EXPECT_EQ(readImageFile(image, latin1).result, ReadResult::Done);
-    EXPECT_EQ(image.buffer[1023], 0x42);
+    std::FILE* file = openForReading(pathFromUtf8(latin1));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), 0x42);
+    std::fclose(file);
 }
 
 }  // namespace

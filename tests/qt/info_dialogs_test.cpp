@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -174,46 +175,77 @@ TEST_F(InfoDialogs, OnlyAClickOnTheMailLinkOpensTheEncodedUrl) {
     EXPECT_EQ(desktop_.urls, std::vector<std::string>{author::mailtoUrl()});
 }
 
-TEST_F(InfoDialogs, HoverCapturesTheMouseAndTurnsBothDialogsBlack) {
+// The pointer moved by the window system, so that the field sees Qt's enter and leave.
+void pointTo(QWidget* target, QPoint at) {
+    QTest::mouseMove(target, at);
+    QApplication::processEvents();
+}
+
+TEST_F(InfoDialogs, HoverTurnsBothDialogsBlackWithoutGrabbingTheMouse) {
     const QColor blue(0, 0, 255), black(0, 0, 0);
-    QDialog* first = author();
-    activate(first);
-    ASSERT_TRUE(first->isActiveWindow());
-    auto* mail = first->findChild<QLabel*>("mailLink");
-    EXPECT_TRUE(paintsIn(mail, blue));
-
-    mouse(mail, QEvent::MouseMove, mail->rect().center(), Qt::NoButton);
-    EXPECT_EQ(QWidget::mouseGrabber(), mail);
-    EXPECT_TRUE(paintsIn(mail, black));
-    EXPECT_FALSE(paintsIn(mail, blue));
-
-    // A second dialog shares the flag, so its fields paint black too.
     QDialog* second = author();
     auto* otherDownload = second->findChild<QLabel*>("download");
+    QDialog* first = author();
+    first->move(second->pos() + QPoint(second->frameGeometry().width() + 10, 0));
+    activate(first);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_TRUE(first->isActiveWindow());
+    auto* mail = first->findChild<QLabel*>("mailLink");
+    pointTo(first, first->rect().topLeft() + QPoint(2, 2));
+    EXPECT_TRUE(paintsIn(mail, blue));
+
+    pointTo(mail, mail->rect().center());
+    EXPECT_TRUE(links_.hover);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(paintsIn(mail, black));
+    EXPECT_FALSE(paintsIn(mail, blue));
+    // The other dialog shares the flag, so its fields paint black too.
     EXPECT_TRUE(paintsIn(otherDownload, black));
     EXPECT_FALSE(paintsIn(otherDownload, blue));
 
-    mouse(mail, QEvent::MouseMove, mail->rect().bottomRight() + QPoint(5, 5), Qt::NoButton);
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    pointTo(first, first->rect().topLeft() + QPoint(2, 2));
+    ASSERT_TRUE(first->isActiveWindow());
+    EXPECT_FALSE(links_.hover);
     EXPECT_TRUE(paintsIn(mail, blue));
     EXPECT_TRUE(paintsIn(otherDownload, blue));
 }
 
-TEST_F(InfoDialogs, CaptureEndsWhenTheMainWindowIsActivated) {
+// After a click the field stays blue until the pointer has left it and come back.
+TEST_F(InfoDialogs, AfterAClickTheLinkTurnsBlackOnlyOnTheNextVisit) {
+    QDialog* dialog = author();
+    activate(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* mail = dialog->findChild<QLabel*>("mailLink");
+    pointTo(dialog, dialog->rect().topLeft() + QPoint(2, 2));
+    pointTo(mail, mail->rect().center());
+    ASSERT_TRUE(links_.hover);
+    QTest::mouseClick(mail, Qt::LeftButton, {}, mail->rect().center());
+    EXPECT_FALSE(links_.hover);
+    pointTo(mail, mail->rect().center() + QPoint(1, 0));
+    EXPECT_FALSE(links_.hover) << "a move inside the field is no new visit";
+    pointTo(dialog, dialog->rect().topLeft() + QPoint(2, 2));
+    EXPECT_FALSE(links_.hover);
+    pointTo(mail, mail->rect().center());
+    EXPECT_TRUE(links_.hover);
+}
+
+TEST_F(InfoDialogs, HoverEndsWhenTheMainWindowIsActivated) {
     QWidget mainWindow;
     mainWindow.resize(100, 100);
     mainWindow.show();
     QPointer<QDialog> dialog = author();
     activate(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     auto* mail = dialog->findChild<QLabel*>("mailLink");
-    mouse(mail, QEvent::MouseMove, mail->rect().center(), Qt::NoButton);
-    ASSERT_EQ(QWidget::mouseGrabber(), mail);
-    // Moves over an inactive dialog are ignored, so a grab kept now would never end and
-    // would swallow the main window's clicks.
+    pointTo(dialog, dialog->rect().topLeft() + QPoint(2, 2));
+    pointTo(mail, mail->rect().center());
+    ASSERT_TRUE(links_.hover);
+    // Moves over an inactive dialog are ignored, so a hover kept now would not end when the
+    // pointer leaves.
     activate(&mainWindow);
     ASSERT_TRUE(mainWindow.isActiveWindow());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    // Giving up the grab is leaving the field: the link is blue again.
+    // Losing the activation is leaving the field: the link is blue again.
     EXPECT_FALSE(links_.hover);
     dialog->close();
     settle();

@@ -140,7 +140,7 @@ TEST_P(Scenes, QtSurfacePaintsTheSamePixelsAsRaster) {
     load(c.templateName, c.code);
     paintRegion(c.clip);
     const Raster qt = drawThroughQt(kClientWidth, kClientHeight, c.clip, [&](Surface& s) {
-        paint(s, c.clip, {image, edit, mode}, desktop);
+        paint(s, c.clip, {image, rows, currentCode, mode});
     });
     DumpOnFailure dumpQt{qt, "qt"};
     expectSamePixels(raster, qt);

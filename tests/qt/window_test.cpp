@@ -73,10 +73,10 @@ void answerNextFileDialog(const QString& path) {
 
 class WindowTest : public ::testing::Test {
   protected:
-    void start(const char* argument = "", Layout layout = Layout::Small,
+    void start(const char* argument = "", DialogVariant variant = DialogVariant::Small,
                const QString& startDirectory = QDir::tempPath()) {
-        window =
-            std::make_unique<Window>(parseSwitches(argument), layout, startDirectory.toStdString());
+        window = std::make_unique<Window>(parseSwitches(argument), variant,
+                                          startDirectory.toStdString());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -173,7 +173,7 @@ TEST_F(WindowTest, TabGoesThroughTheButtonsInTableOrder) {
 }
 
 TEST_F(WindowTest, LargeLayoutMovesTheEditButtonsDown) {
-    start("", Layout::Large);
+    start("", DialogVariant::Large);
     EXPECT_EQ(window->button(BtnShiftUp)->geometry().topLeft(), QPoint(683, 250));
 }
 
@@ -262,7 +262,7 @@ class Photo : public WindowTest, public ::testing::WithParamInterface<PhotoCase>
 TEST_P(Photo, ShowsTheOverviewWithoutTheFrame) {
     const PhotoCase& c = GetParam();
     const QTemporaryDir dir;
-    start(c.switches, Layout::Small, dir.path());
+    start(c.switches, DialogVariant::Small, dir.path());
     const QString path = dir.filePath("orb7-window-photo");
     answerNextFileDialog(path);
     SeenBox seen;
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Window, Photo,
                                            PhotoCase{"GreenInverse", "/G /I", kDarkGreen, kGreen}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Each edit button by its id with its text, in both layouts.
+// Each edit button by its id with its text, in both dialog variants.
 TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
     const struct {
         int id;
@@ -326,8 +326,8 @@ TEST_F(WindowTest, EditButtonsCarryTheirTexts) {
         {3020, "Änderung übernehmen"},
         {3021, "Änderung rückgängig"},
     };
-    for (Layout layout : {Layout::Small, Layout::Large}) {
-        start("", layout);
+    for (DialogVariant variant : {DialogVariant::Small, DialogVariant::Large}) {
+        start("", variant);
         for (const auto& b : buttons) {
             const QPushButton* button = window->button(b.id);
             ASSERT_NE(button, nullptr) << b.id;
@@ -428,7 +428,7 @@ TEST_F(WindowTest, FileFiltersShowWhatTheirNamesPromise) {
 TEST_F(WindowTest, PhotoUnderTheProposedName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    start("", Layout::Small, dir.path());
+    start("", DialogVariant::Small, dir.path());
     onNextModal<QFileDialog>([](QFileDialog* dialog) {  // the proposal as it stands
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
@@ -488,7 +488,7 @@ TEST_F(WindowTest, FileDialogsOfferTheLastFilterAndTheProposedName) {
         const std::string path = QDir(dir.path()).filePath(name).toStdString();
         withDialog(
             [&] {
-                (void)window->saveFileName(
+                (void)window->desktop().saveFileName(
                     {"Zeichensatz speichern unter", FileFilter::Binary, path});
             },
             [&](QFileDialog* dialog) {
@@ -513,7 +513,7 @@ TEST_F(WindowTest, AQuestionHoldsItsWindowAndShowsItsWholeCaption) {
         width = box->width();
         box->buttons().front()->click();
     });
-    EXPECT_EQ(window->messageBox(
+    EXPECT_EQ(window->desktop().messageBox(
                   {caption.toStdString(), "x", Buttons::Ok, Answer::Ok, Owner::MainWindow}),
               Answer::Ok);
     EXPECT_TRUE(stayed);

@@ -7,7 +7,6 @@
 
 #include "charset/image.h"
 #include "charset/templates.h"
-#include "editor/edit_state.h"
 #include "platform/raster.h"
 #include "screen/display_mode.h"
 #include "screen/paint.h"
@@ -44,26 +43,23 @@ inline int runLength(const Raster& r, Point start, int dx, int dy, Rgb colour) {
 
 class PaintTest : public ::testing::Test {
   protected:
+    // A template with `code` current and its rows as the set holds them.
     void load(std::string_view name, int code) {
         ASSERT_TRUE(loadTemplate(image, name));
-        edit.currentCode = code;
-        loadCurrent(edit, image, desktop);
+        currentCode = code;
+        for (int row = 0; row < kMaxRows; ++row)
+            rows[static_cast<std::size_t>(row)] = image.buffer[rowOffset(code, row)];
     }
 
     // As the window paints an invalidated region: erased first, drawing clipped to it.
     void paintRegion(const Rect& clip) {
         raster.setClip(clip);
         raster.fillRect(clip, kGrey);
-        paint(raster, clip, {image, edit, mode}, desktop);
+        draw(clip);
         raster.resetClip();
     }
     void paintAll() { paintRegion(kWholeWindow); }
-
-    void click(PendingAction action, int column, int row) {
-        edit.pendingAction = action;
-        edit.pendingColumn = column;
-        edit.pendingRow = row;
-    }
+    virtual void draw(const Rect& clip) { paint(raster, clip, {image, rows, currentCode, mode}); }
 
     Rgb at(Point p) const { return raster.pixel(p.x, p.y); }
 
@@ -76,7 +72,8 @@ class PaintTest : public ::testing::Test {
     }
 
     CharSetImage image;
-    EditState edit;
+    GlyphRows rows{};
+    int currentCode = 0x30;
     DisplayMode mode;
     FakeDesktop desktop;
     Raster raster = freshRaster();

@@ -113,7 +113,6 @@ TEST_F(PaintTest, InverseSwapsPixelAndBackgroundAndTogglingBackRestores) {
 struct RowsCase {
     const char* name;
     std::string_view templateName;
-    const char* size;
     int magnifierRows;
     int glyphHeight;  // overview and preview
     int frameHeight;
@@ -129,11 +128,9 @@ TEST_P(Rows, FollowTheKindOfSet) {
     const RowsCase& c = GetParam();
     load(c.templateName, 0x0F);
     for (int row = 0; row < kMaxRows; ++row) image.buffer[rowOffset(0x0E, row)] = 0xFF;
-    edit.workingRows.fill(0xFF);
-    edit.savedRows.fill(0xFF);
+    rows.fill(0xFF);
     paintAll();
 
-    EXPECT_EQ(desktop.status[1], c.size);
     for (int i = 0; i < kMaxRows + 1; ++i)
         EXPECT_EQ(at({455, 45 + 20 * i}), i < c.magnifierRows ? kWhite : kGrey)
             << "magnifier row " << i;
@@ -156,9 +153,8 @@ TEST_P(Rows, FollowTheKindOfSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paint, Rows,
-                         ::testing::Values(RowsCase{"Normal", kStandardTemplate, "1024", 8, 16, 18},
-                                           RowsCase{"Extended", kExtendedTemplate, "2048", 14, 28,
-                                                    29}),
+                         ::testing::Values(RowsCase{"Normal", kStandardTemplate, 8, 16, 18},
+                                           RowsCase{"Extended", kExtendedTemplate, 14, 28, 29}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // In every scheme the frame is drawn in the pixel colour and the photo leaves the
@@ -189,6 +185,44 @@ TEST_F(PaintTest, FrameMarksTheCurrentCodeExceptDuringAPhoto) {
                     << "frame at " << p.x << ", " << p.y;
             EXPECT_EQ(at({61, 145}), scheme.background);  // where the frame of 30h would be
             EXPECT_EQ(at({82, 178}), scheme.background);  // inside the frame, an unlit dot
+        }
+    }
+}
+
+// Skipping elements outside the painted region must not change a single pixel.
+TEST_F(PaintTest, ClippedPaintEqualsTheFullPictureInsideTheRegion) {
+    struct SetCase {
+        std::string_view name;
+        int code;
+    };
+    const SetCase sets[] = {{kStandardTemplate, kCodeA}, {kExtendedTemplate, 0x0F}};
+    const Rect clips[] = {
+        kOverviewRegion,       magnifierRegion(false),
+        magnifierRegion(true), {683, 50, 699, 78},  // preview
+        {698, 77, 699, 78},                         // last preview pixel of the extended set
+        {81, 177, 82, 178},                         // frame corners of 41h
+        {98, 194, 99, 195},    {361, 49, 362, 50},  // frame corners of 0Fh, normal and extended
+        {378, 66, 379, 67},    {378, 77, 379, 78},
+        {384, 308, 385, 309},                   // last pixel of the overview box
+        {609, 199, 610, 200},                   // last magnifier pixel, normal and extended
+        {609, 319, 610, 320},  {0, 0, 55, 40},  // nothing drawn here
+        {385, 0, 449, 390},    {0, 0, 780, 45},
+    };
+    for (const SetCase& s : sets) {
+        load(s.name, s.code);
+        rows[1] ^= 0x81;  // magnifier differs from the overview
+        paintAll();
+        const Raster full = raster;
+        DumpOnFailure keepFull{full, "full"};
+        for (const Rect& clip : clips) {
+            SCOPED_TRACE(::testing::PrintToString(clip) + " in " + std::string(s.name));
+            raster = freshRaster();
+            paintRegion(clip);
+            Raster expected = freshRaster();
+            for (int y = clip.top; y < clip.bottom; ++y)
+                for (int x = clip.left; x < clip.right; ++x)
+                    expected.setPixel(x, y, full.pixel(x, y));
+            EXPECT_EQ(firstDifference(raster, expected), std::nullopt);
         }
     }
 }

@@ -17,7 +17,7 @@ namespace orb7::test {
 // A scripted Desktop: questions and file dialogs are answered from queues, every call is
 // recorded. An OK-only box needs no scripted answer.
 class FakeDesktop : public Desktop {
-public:
+  public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
 
@@ -26,7 +26,7 @@ public:
     std::vector<FileRequest> saveRequests;
     std::array<std::string, 3> status;
     std::map<int, bool> checked;
-    std::map<int, bool> enabled;
+    std::map<Control, bool> enabled;
     std::string codeField;
     std::vector<Rect> invalidated;
     int repaints = 0;
@@ -70,7 +70,7 @@ public:
         log.push_back("status " + std::to_string(static_cast<int>(field)) + ": " + text);
     }
     void checkMenuItem(int id, bool on) override { checked[id] = on; }
-    void enableControl(int id, bool on) override { enabled[id] = on; }
+    void enableControl(Control control, bool on) override { enabled[control] = on; }
     void setCodeField(const std::string& text) override { codeField = text; }
     void invalidate(const Rect& region) override { invalidated.push_back(region); }
     void repaintNow() override {
@@ -95,7 +95,7 @@ public:
         return texts;
     }
 
-private:
+  private:
     std::optional<std::string> nextFileName(const FileRequest& request) {
         if (fileNames.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << request.title;

@@ -29,7 +29,7 @@ class QuietDesktop : public Desktop {
         status[static_cast<int>(field)] = text;
     }
     void checkMenuItem(int, bool) override {}
-    void enableControl(int, bool) override {}
+    void enableControl(Control, bool) override {}
     void setCodeField(const std::string&) override {}
     void invalidate(const Rect&) override {}
     void repaintNow() override {}

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/session.h"
 
 #include <gtest/gtest.h>
 
@@ -22,34 +22,32 @@ using test::TempDir;
 using test::templateFile;
 using test::writeBytes;
 
-
 // The rows of the normal set's character: rows 8 to 13 take no part in it.
 std::vector<int> normalRows(const GlyphRows& rows) {
     return {rows.begin(), rows.begin() + kNormalRows};
 }
 
-class MainWindowTest : public ::testing::Test {
+class SessionTest : public ::testing::Test {
   protected:
     void start(const char* argument = "") {
-        window_ =
-            std::make_unique<MainWindow>(desktop, parseSwitches(argument), dir.path().string());
-        window_->open();
+        session_ = std::make_unique<Session>(desktop, parseSwitches(argument), dir.path().string());
+        session_->open();
     }
-    MainWindow& window() { return *window_; }
+    Session& session() { return *session_; }
     // What Qt does after an invalidation: a paint of the whole client area.
     void paintAll() {
         Raster raster(kClientWidth, kClientHeight);
-        window().paint(raster, kWholeWindow);
+        session().paint(raster, kWholeWindow);
     }
     // Turns the template into a file set and changes the current character on it.
     std::string fileSetWithChange() {
         const auto path = dir.file("User_ZG.bin");
         std::filesystem::remove(path);
         desktop.fileNames.push_back(path);
-        window().command(CmdSaveAs);
-        window().command(BtnSetAll);
+        session().command(CmdSaveAs);
+        session().command(BtnSetAll);
         paintAll();
-        EXPECT_TRUE(window().edit().modified);
+        EXPECT_TRUE(session().edit().modified);
         return path;
     }
     // The same, committed while the set's file could not be written: the change of 30h is
@@ -59,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);
         desktop.messages.clear();
-        window().command(BtnCommit);
+        session().command(BtnCommit);
         paintAll();
         EXPECT_EQ(desktop.messageTexts(), std::vector<std::string>{"Schreiben nicht erfolgreich"});
         return path;
@@ -67,32 +65,32 @@ class MainWindowTest : public ::testing::Test {
 
     TempDir dir;
     FakeDesktop desktop;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Session> session_;
 };
 
-TEST_F(MainWindowTest, OpensWithTheStandardTemplate) {
+TEST_F(SessionTest, OpensWithTheStandardTemplate) {
     start();
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG1");
     EXPECT_EQ(desktop.status[2], "normaler Zeichensatz 1K");
     EXPECT_EQ(desktop.codeField, "30h");
-    EXPECT_EQ(window().edit().currentCode, 0x30);
+    EXPECT_EQ(session().edit().currentCode, 0x30);
     // at(): a control never set would read as off and hide a missing call.
-    EXPECT_FALSE(desktop.enabled.at(BtnCommit));
-    EXPECT_FALSE(desktop.enabled.at(BtnUndo));
+    EXPECT_FALSE(desktop.enabled.at(Control::CommitButton));
+    EXPECT_FALSE(desktop.enabled.at(Control::UndoButton));
     EXPECT_TRUE(desktop.checked[CmdTemplateStandard]);
     EXPECT_FALSE(desktop.checked.at(CmdTemplateExtended));
     EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
     EXPECT_TRUE(desktop.checked[CmdBlackWhite]);
     EXPECT_FALSE(desktop.checked.at(CmdGreen));
     EXPECT_FALSE(desktop.checked.at(CmdInverse));
-    EXPECT_FALSE(window().edit().modified);
+    EXPECT_FALSE(session().edit().modified);
     ASSERT_FALSE(desktop.invalidated.empty());
     EXPECT_EQ(desktop.invalidated.back(), kWholeWindow);
     paintAll();
     EXPECT_EQ(desktop.status[1], "1024");
 }
 
-TEST_F(MainWindowTest, SwitchesFromTheCommandLine) {
+TEST_F(SessionTest, SwitchesFromTheCommandLine) {
     start("/G/I/E");
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG2");
     EXPECT_EQ(desktop.status[2], "erweiterter Zeichensatz 2K");
@@ -101,34 +99,34 @@ TEST_F(MainWindowTest, SwitchesFromTheCommandLine) {
     EXPECT_TRUE(desktop.checked[CmdGreen]);
     EXPECT_FALSE(desktop.checked.at(CmdBlackWhite));
     EXPECT_TRUE(desktop.checked[CmdInverse]);
-    EXPECT_EQ(window().mode().ink, (Rgb{0, 255, 0}));
-    EXPECT_EQ(window().mode().paper, (Rgb{0, 64, 0}));
+    EXPECT_EQ(session().mode().ink, (Rgb{0, 255, 0}));
+    EXPECT_EQ(session().mode().paper, (Rgb{0, 64, 0}));
 }
 
-TEST_F(MainWindowTest, SwitchingTemplatesKeepsTheCurrentCode) {
+TEST_F(SessionTest, SwitchingTemplatesKeepsTheCurrentCode) {
     start();
-    window().leftButton({70 + 15 * 20, 60});  // 0Fh
-    ASSERT_EQ(window().edit().currentCode, 0x0F);
-    window().command(CmdTemplateExtended);
-    EXPECT_EQ(window().edit().currentCode, 0x0F);
+    session().leftButton({70 + 15 * 20, 60});  // 0Fh
+    ASSERT_EQ(session().edit().currentCode, 0x0F);
+    session().command(CmdTemplateExtended);
+    EXPECT_EQ(session().edit().currentCode, 0x0F);
     GlyphRows full;
     full.fill(0xFF);
-    EXPECT_EQ(window().edit().workingRows, full);
+    EXPECT_EQ(session().edit().workingRows, full);
     EXPECT_EQ(desktop.status[0], "Vorlage_ZG2");
     EXPECT_EQ(desktop.status[2], "erweiterter Zeichensatz 2K");
     EXPECT_TRUE(desktop.checked[CmdTemplateExtended]);
     EXPECT_FALSE(desktop.checked.at(CmdTemplateStandard));
     EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
 
-    window().command(CmdTemplateStandard);
-    EXPECT_FALSE(window().image().extended);
-    EXPECT_EQ(window().image().size, 1024u);
+    session().command(CmdTemplateStandard);
+    EXPECT_FALSE(session().image().extended);
+    EXPECT_EQ(session().image().size, 1024u);
     EXPECT_TRUE(desktop.checked[CmdTemplateStandard]);
     EXPECT_FALSE(desktop.checked.at(CmdTemplateExtended));
 }
 
 // The file's mark is the one a template switch has to take away.
-TEST_F(MainWindowTest, SwitchingFromAFileSetMovesTheCheckMark) {
+TEST_F(SessionTest, SwitchingFromAFileSetMovesTheCheckMark) {
     const struct {
         int command;
         int otherTemplate;
@@ -142,44 +140,44 @@ TEST_F(MainWindowTest, SwitchingFromAFileSetMovesTheCheckMark) {
         const auto path = dir.file("loaded.bin");
         writeBytes(path, std::vector<std::uint8_t>(1024, 0x55));
         desktop.fileNames.push_back(path);
-        window().command(CmdLoadFile);
-        ASSERT_EQ(window().image().name, path);
+        session().command(CmdLoadFile);
+        ASSERT_EQ(session().image().name, path);
         ASSERT_TRUE(desktop.checked.at(CmdLoadFile));
 
-        window().command(c.command);
+        session().command(c.command);
         EXPECT_TRUE(desktop.checked.at(c.command));
         EXPECT_FALSE(desktop.checked.at(c.otherTemplate));
         EXPECT_FALSE(desktop.checked.at(CmdLoadFile));
-        EXPECT_EQ(window().image().name, c.name);
-        EXPECT_TRUE(window().image().readOnly);
+        EXPECT_EQ(session().image().name, c.name);
+        EXPECT_TRUE(session().image().readOnly);
         EXPECT_EQ(desktop.status[0], c.name);
-        EXPECT_EQ(window().edit().workingRows[0], templateFile(c.name)[rowOffset(0x30, 0)]);
+        EXPECT_EQ(session().edit().workingRows[0], templateFile(c.name)[rowOffset(0x30, 0)]);
     }
 }
 
-TEST_F(MainWindowTest, DisplayMenuKeepsChecksAndColoursInStep) {
+TEST_F(SessionTest, DisplayMenuKeepsChecksAndColoursInStep) {
     start();
-    const Rgb ink = window().mode().pixelColour(), paper = window().mode().backgroundColour();
-    window().command(CmdInverse);
+    const Rgb ink = session().mode().pixelColour(), paper = session().mode().backgroundColour();
+    session().command(CmdInverse);
     EXPECT_TRUE(desktop.checked[CmdInverse]);
-    EXPECT_EQ(window().mode().pixelColour(), paper);
-    window().command(CmdInverse);
+    EXPECT_EQ(session().mode().pixelColour(), paper);
+    session().command(CmdInverse);
     EXPECT_FALSE(desktop.checked[CmdInverse]);
-    EXPECT_EQ(window().mode().pixelColour(), ink);
-    EXPECT_EQ(window().mode().backgroundColour(), paper);
+    EXPECT_EQ(session().mode().pixelColour(), ink);
+    EXPECT_EQ(session().mode().backgroundColour(), paper);
 
-    window().command(CmdGreen);
+    session().command(CmdGreen);
     EXPECT_TRUE(desktop.checked[CmdGreen]);
     EXPECT_FALSE(desktop.checked[CmdBlackWhite]);
-    window().command(CmdBlackWhite);
+    session().command(CmdBlackWhite);
     EXPECT_FALSE(desktop.checked[CmdGreen]);
     EXPECT_TRUE(desktop.checked[CmdBlackWhite]);
-    EXPECT_EQ(window().mode().ink, (Rgb{255, 255, 255}));
+    EXPECT_EQ(session().mode().ink, (Rgb{255, 255, 255}));
 }
 
 // Each edit button reaches its own action. The expected rows are worked out here from the
 // template's 30h, so that two swapped routes cannot agree with the code they call.
-TEST_F(MainWindowTest, EditButtonsChangeTheCurrentCharacter) {
+TEST_F(SessionTest, EditButtonsChangeTheCurrentCharacter) {
     const auto source = templateFile(kStandardTemplate);
     auto zero = [&](int r) -> int {
         return r < 0 || r >= kNormalRows ? 0 : source[rowOffset(0x30, r)];
@@ -201,27 +199,27 @@ TEST_F(MainWindowTest, EditButtonsChangeTheCurrentCharacter) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop{};
         start();
-        ASSERT_EQ(window().edit().currentCode, 0x30);
+        ASSERT_EQ(session().edit().currentCode, 0x30);
         for (const int id : c.commands) {
-            const auto before = window().edit().workingRows;
-            window().command(id, 1);  // not a click
-            EXPECT_EQ(window().edit().workingRows, before);
-            window().command(id);
+            const auto before = session().edit().workingRows;
+            session().command(id, 1);  // not a click
+            EXPECT_EQ(session().edit().workingRows, before);
+            session().command(id);
         }
         std::vector<int> expected;
         for (int r = 0; r < kNormalRows; ++r) expected.push_back(c.row(r));
-        EXPECT_EQ(normalRows(window().edit().workingRows), expected);
+        EXPECT_EQ(normalRows(session().edit().workingRows), expected);
         EXPECT_TRUE(desktop.messages.empty());
     }
 }
 
-TEST_F(MainWindowTest, CommitButtonWritesAFileSetToItsFile) {
+TEST_F(SessionTest, CommitButtonWritesAFileSetToItsFile) {
     start();
     const auto path = fileSetWithChange();
-    window().command(BtnCommit, 1);
+    session().command(BtnCommit, 1);
     EXPECT_EQ(readBytes(path), templateFile(kStandardTemplate));
 
-    window().command(BtnCommit);
+    session().command(BtnCommit);
     auto expected = templateFile(kStandardTemplate);
     for (int r = 0; r < kNormalRows; ++r) expected[rowOffset(0x30, r)] = 0xFF;
     EXPECT_EQ(readBytes(path), expected);
@@ -229,64 +227,64 @@ TEST_F(MainWindowTest, CommitButtonWritesAFileSetToItsFile) {
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(MainWindowTest, CommandsWithANotificationCodeAreIgnored) {
+TEST_F(SessionTest, CommandsWithANotificationCodeAreIgnored) {
     start();
-    window().command(CmdInverse, 1);
-    EXPECT_FALSE(window().mode().inverse);
+    session().command(CmdInverse, 1);
+    EXPECT_FALSE(session().mode().inverse);
 }
 
-TEST_F(MainWindowTest, RightClicksInTheOverviewDoNothing) {
+TEST_F(SessionTest, RightClicksInTheOverviewDoNothing) {
     start();
-    const auto before = window().edit();
-    window().rightButton({170, 60});
+    const auto before = session().edit();
+    session().rightButton({170, 60});
     paintAll();
-    EXPECT_EQ(window().edit().currentCode, before.currentCode);
-    EXPECT_EQ(window().edit().workingRows, before.workingRows);
+    EXPECT_EQ(session().edit().currentCode, before.currentCode);
+    EXPECT_EQ(session().edit().workingRows, before.workingRows);
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(MainWindowTest, ClicksReachTheEditor) {
+TEST_F(SessionTest, ClicksReachTheEditor) {
     start();
-    window().leftButton({170, 60});
+    session().leftButton({170, 60});
     EXPECT_EQ(desktop.codeField, "05h");
-    window().leftButton({70, 60});
+    session().leftButton({70, 60});
     EXPECT_EQ(desktop.messageTexts(),
               std::vector<std::string>{
                   "Keine Bearbeitung möglich, da Steuerzeichen!\n(00...04, 20h...24h, 5Fh, 7Fh)"});
-    EXPECT_EQ(window().edit().currentCode, 0x05);
+    EXPECT_EQ(session().edit().currentCode, 0x05);
 
-    window().leftButton({460, 48});
+    session().leftButton({460, 48});
     paintAll();
-    EXPECT_EQ(window().edit().workingRows[0], 0x80);  // 05h row 0 is 80h already
-    window().rightButton({460, 48});
+    EXPECT_EQ(session().edit().workingRows[0], 0x80);  // 05h row 0 is 80h already
+    session().rightButton({460, 48});
     paintAll();
-    EXPECT_EQ(window().edit().workingRows[0], 0x00);
-    EXPECT_TRUE(desktop.enabled[BtnUndo]);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
+    EXPECT_EQ(session().edit().workingRows[0], 0x00);
+    EXPECT_TRUE(desktop.enabled[Control::UndoButton]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
 }
 
-TEST_F(MainWindowTest, MenuCommandsOpenTheirDialogs) {
+TEST_F(SessionTest, MenuCommandsOpenTheirDialogs) {
     start();
-    window().command(CmdHelp);
-    window().helpRequest();
-    window().command(CmdInfo);
+    session().command(CmdHelp);
+    session().helpRequest();
+    session().command(CmdInfo);
     EXPECT_EQ(desktop.helpDialogs, 2);
     EXPECT_EQ(desktop.authorDialogs, 1);
-    window().command(BtnEditingHelp);
+    session().command(BtnEditingHelp);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "Editor");
 }
 
-TEST_F(MainWindowTest, QuitEndsWithoutAsking) {
+TEST_F(SessionTest, QuitEndsWithoutAsking) {
     start();
     fileSetWithChange();
     const auto questions = desktop.messages.size();
-    window().command(CmdQuit);
+    session().command(CmdQuit);
     EXPECT_TRUE(desktop.ended);
     EXPECT_EQ(desktop.messages.size(), questions);
 }
 
-TEST_F(MainWindowTest, CloseAsksAboutAnUncommittedChange) {
+TEST_F(SessionTest, CloseAsksAboutAnUncommittedChange) {
     struct Case {
         Answer answer;
         bool closes;
@@ -300,7 +298,7 @@ TEST_F(MainWindowTest, CloseAsksAboutAnUncommittedChange) {
         const auto path = fileSetWithChange();
         desktop.messages.clear();
         desktop.answers.push_back(c.answer);
-        EXPECT_EQ(window().closeRequest(), c.closes);
+        EXPECT_EQ(session().closeRequest(), c.closes);
         ASSERT_FALSE(desktop.messages.empty());
         EXPECT_EQ(desktop.messages[0].caption, "Beenden?");
         EXPECT_EQ(desktop.messages[0].text, "Aktuelles Zeichen wurde geändert, erst speichern?");
@@ -308,23 +306,23 @@ TEST_F(MainWindowTest, CloseAsksAboutAnUncommittedChange) {
     }
 }
 
-TEST_F(MainWindowTest, CloseWithoutAChangeDoesNotAsk) {
+TEST_F(SessionTest, CloseWithoutAChangeDoesNotAsk) {
     start();
-    window().command(BtnSetAll);  // a template change never asks
+    session().command(BtnSetAll);  // a template change never asks
     paintAll();
-    EXPECT_TRUE(window().closeRequest());
+    EXPECT_TRUE(session().closeRequest());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
 // Yes means "keep my change": when it cannot be written the window must stay open.
-TEST_F(MainWindowTest, CloseStaysOpenWhenTheWriteFails) {
+TEST_F(SessionTest, CloseStaysOpenWhenTheWriteFails) {
     start();
     const auto path = fileSetWithChange();
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);  // the set's file can no longer be written
     desktop.messages.clear();
     desktop.answers.push_back(Answer::Yes);
-    EXPECT_FALSE(window().closeRequest());
+    EXPECT_FALSE(session().closeRequest());
     EXPECT_EQ(desktop.messageTexts(),
               (std::vector<std::string>{"Aktuelles Zeichen wurde geändert, erst speichern?",
                                         "Schreiben nicht erfolgreich"}));
@@ -333,29 +331,29 @@ TEST_F(MainWindowTest, CloseStaysOpenWhenTheWriteFails) {
 // The two commands that replace the whole set.
 constexpr int kSetReplacing[] = {CmdTemplateExtended, CmdLoadFile};
 
-TEST_F(MainWindowTest, CancelAtTheSaveFirstQuestionKeepsTheSet) {
+TEST_F(SessionTest, CancelAtTheSaveFirstQuestionKeepsTheSet) {
     for (const int command : kSetReplacing) {
         SCOPED_TRACE(command);
         desktop = FakeDesktop{};
         start();
         const auto path = fileSetWithChange();
-        const auto image = window().image();
-        const auto rows = window().edit().workingRows;
+        const auto image = session().image();
+        const auto rows = session().edit().workingRows;
         const auto marks = desktop.checked;
         desktop.messages.clear();
         desktop.answers.push_back(Answer::Cancel);
 
-        window().command(command);
+        session().command(command);
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].caption, "Anfrage");
         EXPECT_EQ(desktop.messages[0].text, "Aktuelles Zeichen wurde geändert, erst speichern?");
         EXPECT_TRUE(desktop.openRequests.empty());
-        EXPECT_EQ(window().image().name, path);
-        EXPECT_FALSE(window().image().readOnly);
-        EXPECT_FALSE(window().image().extended);
-        EXPECT_EQ(window().image().buffer, image.buffer);
-        EXPECT_EQ(window().edit().workingRows, rows);
-        EXPECT_TRUE(window().edit().modified);
+        EXPECT_EQ(session().image().name, path);
+        EXPECT_FALSE(session().image().readOnly);
+        EXPECT_FALSE(session().image().extended);
+        EXPECT_EQ(session().image().buffer, image.buffer);
+        EXPECT_EQ(session().edit().workingRows, rows);
+        EXPECT_TRUE(session().edit().modified);
         EXPECT_EQ(desktop.checked, marks);
         EXPECT_EQ(desktop.status[0], path);
         EXPECT_EQ(readBytes(path), templateFile(kStandardTemplate));
@@ -363,7 +361,7 @@ TEST_F(MainWindowTest, CancelAtTheSaveFirstQuestionKeepsTheSet) {
 }
 
 // Yes asked to keep the change: a set that could not take it is not thrown over.
-TEST_F(MainWindowTest, ASetWhoseWriteFailedIsNotReplaced) {
+TEST_F(SessionTest, ASetWhoseWriteFailedIsNotReplaced) {
     for (const int command : kSetReplacing) {
         SCOPED_TRACE(command);
         desktop = FakeDesktop{};
@@ -375,15 +373,15 @@ TEST_F(MainWindowTest, ASetWhoseWriteFailedIsNotReplaced) {
         desktop.messages.clear();
         desktop.answers.push_back(Answer::Yes);
 
-        window().command(command);
+        session().command(command);
         EXPECT_EQ(desktop.messageTexts(),
                   (std::vector<std::string>{"Aktuelles Zeichen wurde geändert, erst speichern?",
                                             "Schreiben nicht erfolgreich"}));
         EXPECT_TRUE(desktop.openRequests.empty());
-        EXPECT_EQ(window().image().name, path);
-        EXPECT_FALSE(window().image().extended);
-        EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);  // committed in memory
-        EXPECT_EQ(window().edit().workingRows[0], 0xFF);
+        EXPECT_EQ(session().image().name, path);
+        EXPECT_FALSE(session().image().extended);
+        EXPECT_EQ(session().image().buffer[rowOffset(0x30, 0)], 0xFF);  // committed in memory
+        EXPECT_EQ(session().edit().workingRows[0], 0xFF);
         EXPECT_EQ(desktop.checked, marks);
         EXPECT_EQ(desktop.status[0], path);
         std::filesystem::remove(path);
@@ -393,7 +391,7 @@ TEST_F(MainWindowTest, ASetWhoseWriteFailedIsNotReplaced) {
 // A commit whose write failed lives only in memory. Moving to another character keeps it
 // there, but whatever leaves the set asks first, even though the character itself shows no
 // change any more.
-TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
+TEST_F(SessionTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
     enum class Leave { Close, Template, File };
     const struct {
         const char* name;
@@ -416,11 +414,11 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         desktop = FakeDesktop{};
         start();
         const auto path = fileSetWithFailedCommit();
-        ASSERT_FALSE(window().edit().modified);
+        ASSERT_FALSE(session().edit().modified);
         // Another character: the set, and the commit in it, stay.
-        window().leftButton({90, 100});  // 11h
+        session().leftButton({90, 100});  // 11h
         EXPECT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(window().edit().currentCode, 0x11);
+        EXPECT_EQ(session().edit().currentCode, 0x11);
 
         if (c.fileWritableAgain) std::filesystem::remove(path);
         desktop.messages.clear();
@@ -429,28 +427,27 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
         bool closes = false;
         switch (c.leave) {
             case Leave::Close:
-                closes = window().closeRequest();
+                closes = session().closeRequest();
                 break;
             case Leave::Template:
-                window().command(CmdTemplateExtended);
+                session().command(CmdTemplateExtended);
                 break;
             case Leave::File:
-                window().command(CmdLoadFile);
+                session().command(CmdLoadFile);
                 break;
         }
 
         ASSERT_FALSE(desktop.messages.empty());
-        EXPECT_EQ(desktop.messages[0].caption,
-                  c.leave == Leave::Close ? "Beenden?" : "Anfrage");
+        EXPECT_EQ(desktop.messages[0].caption, c.leave == Leave::Close ? "Beenden?" : "Anfrage");
         EXPECT_EQ(desktop.messages[0].text,
                   "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?");
-        const bool wentOn = c.leave == Leave::Close    ? closes
-                            : c.leave == Leave::Template ? window().image().name == "Vorlage_ZG2"
+        const bool wentOn = c.leave == Leave::Close      ? closes
+                            : c.leave == Leave::Template ? session().image().name == "Vorlage_ZG2"
                                                          : !desktop.openRequests.empty();
         EXPECT_EQ(wentOn, c.goesOn);
         if (!c.goesOn && c.leave != Leave::File) {
-            EXPECT_EQ(window().image().name, path);
-            EXPECT_EQ(window().image().buffer[rowOffset(0x30, 0)], 0xFF);
+            EXPECT_EQ(session().image().name, path);
+            EXPECT_EQ(session().image().buffer[rowOffset(0x30, 0)], 0xFF);
         }
         if (c.fileWritableAgain) {
             EXPECT_EQ(readBytes(path)[rowOffset(0x30, 0)], 0xFF) << "the commit reached the file";
@@ -461,18 +458,18 @@ TEST_F(MainWindowTest, AFailedCommitIsAskedAboutBeforeTheSetIsLeft) {
 
 // The same for a template whose commit found no file: Yes asks for a file name again, and
 // without one the program stays.
-TEST_F(MainWindowTest, AFailedCommitOnATemplateAsksForAFileBeforeClosing) {
+TEST_F(SessionTest, AFailedCommitOnATemplateAsksForAFileBeforeClosing) {
     start();
-    window().command(BtnSetAll);
+    session().command(BtnSetAll);
     paintAll();
     desktop.fileNames.push_back(dir.file("missing/BM.bin"));
-    window().command(BtnCommit);
+    session().command(BtnCommit);
     ASSERT_EQ(desktop.messageTexts().back(), "Schreiben nicht erfolgreich");
 
     desktop.messages.clear();
     desktop.answers.push_back(Answer::Yes);
     desktop.fileNames.push_back(std::nullopt);
-    EXPECT_FALSE(window().closeRequest());
+    EXPECT_FALSE(session().closeRequest());
     EXPECT_EQ(desktop.messageTexts(),
               (std::vector<std::string>{
                   "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?",
@@ -482,13 +479,13 @@ TEST_F(MainWindowTest, AFailedCommitOnATemplateAsksForAFileBeforeClosing) {
     const auto saved = dir.file("BM.bin");
     desktop.answers.push_back(Answer::Yes);
     desktop.fileNames.push_back(saved);
-    EXPECT_TRUE(window().closeRequest());
+    EXPECT_TRUE(session().closeRequest());
     EXPECT_EQ(readBytes(saved)[rowOffset(0x30, 0)], 0xFF);
 }
 
 // "Nein" to the current character drops its change only: the failed commit before it still
 // goes with the set, so the set is asked about next, and Yes writes it without that change.
-TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
+TEST_F(SessionTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
     const struct {
         const char* name;
         Answer setAnswer;
@@ -503,26 +500,27 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
         desktop = FakeDesktop{};
         start();
         const auto path = fileSetWithFailedCommit();  // 30h all set
-        window().leftButton({90, 100});  // 11h
-        window().command(BtnInvert);
+        session().leftButton({90, 100});              // 11h
+        session().command(BtnInvert);
         paintAll();
-        ASSERT_TRUE(window().edit().modified);
+        ASSERT_TRUE(session().edit().modified);
         std::filesystem::remove(path);  // writable again
 
         desktop.messages.clear();
         desktop.answers = {Answer::No, c.setAnswer};
-        window().command(CmdTemplateExtended);
+        session().command(CmdTemplateExtended);
 
         EXPECT_EQ(desktop.messageTexts(),
                   (std::vector<std::string>{
                       "Aktuelles Zeichen wurde geändert, erst speichern?",
                       "Zeichensatz wurde geändert und nicht gespeichert, erst speichern?"}));
-        EXPECT_EQ(window().image().name == "Vorlage_ZG2", c.switched);
+        EXPECT_EQ(session().image().name == "Vorlage_ZG2", c.switched);
         if (c.setAnswer == Answer::Yes) {
             const auto bytes = readBytes(path);
             ASSERT_EQ(bytes.size(), 1024u);
             EXPECT_EQ(bytes[rowOffset(0x30, 0)], 0xFF);  // the commit that had failed
-            EXPECT_EQ(bytes[rowOffset(0x11, 0)], templateFile(kStandardTemplate)[rowOffset(0x11, 0)]);
+            EXPECT_EQ(bytes[rowOffset(0x11, 0)],
+                      templateFile(kStandardTemplate)[rowOffset(0x11, 0)]);
         } else {
             EXPECT_FALSE(std::filesystem::exists(path));
         }
@@ -532,7 +530,7 @@ TEST_F(MainWindowTest, NoToTheCharacterStillAsksAboutAFailedCommit) {
 
 // Once the set is written after all, or replaced by another, nothing is left to ask about;
 // a load refused for its size keeps the set, and the question with it.
-TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
+TEST_F(SessionTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
     const struct {
         const char* name;
         std::function<void(const std::string& path)> then;
@@ -541,21 +539,21 @@ TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
         {"saved under another name",
          [this](const std::string&) {
              desktop.fileNames.push_back(dir.file("good.bin"));
-             window().command(CmdSaveAs);
+             session().command(CmdSaveAs);
          },
          false},
         {"a later commit reaches the file",
          [this](const std::string& path) {
              std::filesystem::remove(path);
-             window().command(BtnInvert);
+             session().command(BtnInvert);
              paintAll();
-             window().command(BtnCommit);
+             session().command(BtnCommit);
          },
          false},
         {"another template",
          [this](const std::string&) {
              desktop.answers.push_back(Answer::No);
-             window().command(CmdTemplateExtended);
+             session().command(CmdTemplateExtended);
          },
          false},
         {"another file",
@@ -564,7 +562,7 @@ TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
              const auto other = dir.file("other.bin");
              writeBytes(other, templateFile(kStandardTemplate));
              desktop.fileNames.push_back(other);
-             window().command(CmdLoadFile);
+             session().command(CmdLoadFile);
          },
          false},
         {"a file of the wrong size",
@@ -573,7 +571,7 @@ TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
              const auto wrong = dir.file("wrong.bin");
              writeBytes(wrong, std::vector<std::uint8_t>(500, 1));
              desktop.fileNames.push_back(wrong);
-             window().command(CmdLoadFile);
+             session().command(CmdLoadFile);
          },
          true},
     };
@@ -587,7 +585,7 @@ TEST_F(MainWindowTest, AFailedCommitIsForgottenOnceTheSetIsWrittenOrReplaced) {
         paintAll();
         desktop.messages.clear();
         if (c.stillAsks) desktop.answers.push_back(Answer::Cancel);
-        EXPECT_EQ(window().closeRequest(), !c.stillAsks);
+        EXPECT_EQ(session().closeRequest(), !c.stillAsks);
         EXPECT_EQ(desktop.messages.empty(), !c.stillAsks) << desktop.messageTexts().size();
         std::filesystem::remove_all(path);
     }

@@ -1,7 +1,7 @@
-// The Windows cases of the safe replacement and of UTF-8 paths, as a plain program built
-// with mingw-w64 and run under Wine by run_win32_check.sh. Without arguments it runs every
-// case in fresh folders; "full-disk prepare|write|verify" are the steps of the full-disk
-// case, whose write step the script runs under a file size limit.
+// The Windows cases of the safe replacement and of UTF-8 paths, as a plain program of the
+// cross build, run under Wine. Without arguments it runs every case in fresh folders;
+// "full-disk prepare|write|verify" are the steps of the full-disk case, whose write step
+// the test runs under a file size limit.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -17,6 +17,7 @@
 
 #include "charset/image_file.h"
 #include "charset/templates.h"
+#include "editor/set_file.h"
 #include "photo/bmp_file.h"
 #include "photo/photo.h"
 #include "platform/safe_file.h"

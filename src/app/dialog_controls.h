@@ -28,8 +28,8 @@ struct ControlSpec {
     int x, y, width, height;
 };
 
-// The controls of a layout in tab order (the buttons' order is their tab order).
-std::span<const ControlSpec> layoutControls(Layout layout);
+// The controls of a dialog variant in tab order (the buttons' order is their tab order).
+std::span<const ControlSpec> dialogControls(DialogVariant variant);
 
 // A dialog as its template describes it; sizes in dialog units of its font.
 struct DialogSpec {
@@ -42,25 +42,10 @@ struct DialogSpec {
 };
 
 // ZGDialogK or ZGDialogG.
-DialogSpec mainDialog(Layout layout);
+DialogSpec mainDialog(DialogVariant variant);
 // The help list, "Infodialog"; its lines are added when it opens.
 DialogSpec helpDialog();
 // "Autor": title, mail link, download field and portrait.
 DialogSpec authorDialog();
-
-struct MenuEntry {
-    int id;  // 0 for a separator
-    std::string_view text;
-    bool checkable = false;  // carries a check mark that the program sets
-};
-
-struct MenuSpec {
-    std::string_view title;  // with its mnemonic
-    int id;                  // a command of the menu bar itself, else 0
-    std::span<const MenuEntry> entries;
-};
-
-// Menu 200: the pull-down menus and the two commands of the bar itself, in order.
-std::span<const MenuSpec> mainMenu();
 
 }  // namespace orb7

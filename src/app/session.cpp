@@ -1,15 +1,17 @@
-#include "app/main_window.h"
+#include "app/session.h"
 
 #include "app/ids.h"
-#include "app/texts.h"
-#include "charset/set_files.h"
+#include "app/paint_handler.h"
+#include "app/set_commands.h"
 #include "charset/templates.h"
 #include "editor/commit.h"
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
+#include "editor/save_first.h"
 #include "editor/selection.h"
 #include "photo/photo.h"
-#include "screen/paint.h"
+#include "screen/hit_test.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 
@@ -21,7 +23,7 @@ int templateCommand(std::string_view name) {
 
 }  // namespace
 
-MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::string startDirectory)
+Session::Session(Desktop& desktop, const StartOptions& options, std::string startDirectory)
     : desktop_(desktop),
       startTemplate_(options.startTemplate),
       startDirectory_(std::move(startDirectory)) {
@@ -29,9 +31,9 @@ MainWindow::MainWindow(Desktop& desktop, const StartOptions& options, std::strin
     mode_.inverse = options.inverse;
 }
 
-void MainWindow::open() {
-    desktop_.enableControl(BtnCommit, false);
-    desktop_.enableControl(BtnUndo, false);
+void Session::open() {
+    desktop_.enableControl(Control::CommitButton, false);
+    desktop_.enableControl(Control::UndoButton, false);
     loadTemplate(image_, startTemplate_);
     desktop_.setStatus(StatusField::Kind, std::string(text::kindText(image_.extended)));
     desktop_.setStatus(StatusField::Name, image_.name);
@@ -42,14 +44,14 @@ void MainWindow::open() {
     updateDisplayMenu();
 }
 
-void MainWindow::updateDisplayMenu() {
+void Session::updateDisplayMenu() {
     desktop_.checkMenuItem(CmdBlackWhite, !mode_.green);
     desktop_.checkMenuItem(CmdGreen, mode_.green);
     desktop_.checkMenuItem(CmdInverse, mode_.inverse);
     setColours(mode_, desktop_);
 }
 
-void MainWindow::switchTemplate(std::string_view name) {
+void Session::switchTemplate(std::string_view name) {
     // A set whose commit could not be written is not thrown away.
     if (askSaveFirst(edit_, image_, desktop_, text::kQuestion, Leaving::Set) != SaveFirst::GoOn)
         return;
@@ -62,7 +64,7 @@ void MainWindow::switchTemplate(std::string_view name) {
     checkSetSource(desktop_, templateCommand(name));
 }
 
-void MainWindow::command(int id, int notification) {
+void Session::command(int id, int notification) {
     if (notification != 0) return;
     switch (id) {
         case CmdInfo:
@@ -133,7 +135,7 @@ void MainWindow::command(int id, int notification) {
     }
 }
 
-void MainWindow::leftButton(Point p) {
+void Session::leftButton(Point p) {
     if (image_.size == 0) return;
     if (const auto code = hitOverview(p)) {
         selectCode(edit_, image_, desktop_, *code);
@@ -142,18 +144,18 @@ void MainWindow::leftButton(Point p) {
     magnifierClick(edit_, image_, desktop_, p, PendingAction::Set);
 }
 
-void MainWindow::rightButton(Point p) {
+void Session::rightButton(Point p) {
     if (image_.size == 0) return;
     magnifierClick(edit_, image_, desktop_, p, PendingAction::Clear);
 }
 
-void MainWindow::paint(Surface& surface, const Rect& clip) {
-    orb7::paint(surface, clip, {image_, edit_, mode_}, desktop_);
+void Session::paint(Surface& surface, const Rect& clip) {
+    handlePaint(surface, clip, image_, edit_, mode_, desktop_);
 }
 
-void MainWindow::helpRequest() { desktop_.showHelpDialog(); }
+void Session::helpRequest() { desktop_.showHelpDialog(); }
 
-bool MainWindow::closeRequest() {
+bool Session::closeRequest() {
     // After Yes with a failed write the window stays, so the change can still be saved
     // under another name.
     return askSaveFirst(edit_, image_, desktop_, text::kQuitQuestion, Leaving::Set) ==

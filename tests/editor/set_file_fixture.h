@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "charset/image_file.h"
+#include "charset/image.h"
 #include "charset/templates.h"
 #include "support/fake_desktop.h"
 #include "support/temp_dir.h"
@@ -18,7 +18,7 @@ inline std::vector<std::uint8_t> pattern(std::size_t size) {
     return bytes;
 }
 
-class ImageFileTest : public ::testing::Test {
+class SetFileTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(loadTemplate(image, kExtendedTemplate)); }
     void expectSetUnchanged() {

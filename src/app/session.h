@@ -14,9 +14,9 @@ namespace orb7 {
 
 // The one place where user input enters the program: every command, click, paint and
 // close request of the main window arrives here and is routed to the code that does it.
-class MainWindow {
+class Session {
   public:
-    MainWindow(Desktop& desktop, const StartOptions& options, std::string startDirectory);
+    Session(Desktop& desktop, const StartOptions& options, std::string startDirectory);
 
     // Loads the start-up template, selects 30h and sets up menu checks and buttons.
     void open();

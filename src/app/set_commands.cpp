@@ -1,13 +1,14 @@
-#include "charset/set_files.h"
+#include "app/set_commands.h"
 
 #include <string>
 
 #include "app/ids.h"
-#include "app/messages.h"
-#include "app/texts.h"
 #include "charset/image_file.h"
-#include "editor/selection.h"
+#include "editor/save_first.h"
+#include "editor/set_file.h"
 #include "screen/regions.h"
+#include "texts/messages.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 

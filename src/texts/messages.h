@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/texts.h"
 #include "platform/desktop.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 

@@ -1,22 +1,14 @@
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 
 #include <string>
 
-#include "app/texts.h"
-#include "platform/mul_div.h"
-#include "screen/layout.h"
+#include "editor/transforms.h"
+#include "screen/hit_test.h"
+#include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
-
-using Row = std::uint8_t;
-
-template <typename F>
-GlyphRows eachRow(const GlyphRows& rows, F f) {
-    GlyphRows out{};
-    for (std::size_t r = 0; r < out.size(); ++r) out[r] = static_cast<Row>(f(rows[r]));
-    return out;
-}
 
 // A click waiting for its paint came first, so it is applied before the command acts.
 template <typename F>
@@ -28,12 +20,6 @@ void changeRows(EditState& state, const CharSetImage& image, Desktop& desktop, F
 
 }  // namespace
 
-std::optional<Square> hitMagnifier(Point p) {
-    if (p.x < 451 || p.x > 608 || p.y < 40 || p.y > 310) return std::nullopt;
-    // Within these bounds the rounding stays inside columns 0-7 and rows 0-13.
-    return Square{mulDiv(p.x - 460, 1, kSquarePitch), mulDiv(p.y - 48, 1, kSquarePitch)};
-}
-
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action) {
     const auto square = hitMagnifier(p);
@@ -43,43 +29,6 @@ void magnifierClick(EditState& state, const CharSetImage& image, Desktop& deskto
     state.pendingColumn = square->column;
     state.pendingRow = square->row;
     desktop.invalidate(magnifierRegion(image.extended));
-}
-
-GlyphRows shiftedLeft(const GlyphRows& rows) {
-    return eachRow(rows, [](Row b) { return b << 1; });
-}
-
-GlyphRows shiftedRight(const GlyphRows& rows) {
-    return eachRow(rows, [](Row b) { return b >> 1; });
-}
-
-// Row by row from the top, so each row is read before it is overwritten. In the normal set
-// rows 8 to 13 are not part of the character and stay as they are.
-GlyphRows shiftedUp(const GlyphRows& rows, bool extended) {
-    GlyphRows out = rows;
-    const int last = activeRows(extended) - 1;
-    for (int r = 0; r < last; ++r)
-        out[static_cast<std::size_t>(r)] = out[static_cast<std::size_t>(r + 1)];
-    out[static_cast<std::size_t>(last)] = 0;
-    return out;
-}
-
-GlyphRows shiftedDown(const GlyphRows& rows, bool extended) {
-    GlyphRows out = rows;
-    for (int r = activeRows(extended) - 1; r > 0; --r)
-        out[static_cast<std::size_t>(r)] = out[static_cast<std::size_t>(r - 1)];
-    out[0] = 0;
-    return out;
-}
-
-GlyphRows inverted(const GlyphRows& rows) {
-    return eachRow(rows, [](Row b) { return ~b; });
-}
-
-GlyphRows allSet() {
-    GlyphRows rows;
-    rows.fill(0xFF);
-    return rows;
 }
 
 void shiftLeft(EditState& state, const CharSetImage& image, Desktop& desktop) {

@@ -1,6 +1,6 @@
 // Cases that need POSIX: permission bits, symbolic links, owners and a file size limit on
 // the writing process. The Windows counterparts (read-only attribute, hard links, attributes
-// kept, a full disk) are checked by tests/platform/safe_file_win32_check.cpp.
+// kept, a full disk) are checked by tests/win32/safe_file_win32_check.cpp.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,7 +10,8 @@
 #include <filesystem>
 
 #include "charset/image_file.h"
-#include "charset/image_file_fixture.h"
+#include "editor/set_file.h"
+#include "editor/set_file_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,13 @@ namespace orb7 {
 namespace {
 
 using test::FakeDesktop;
-using test::ImageFileTest;
 using test::pattern;
 using test::readBytes;
+using test::SetFileTest;
 using test::TempDir;
 using test::writeBytes;
 
-TEST_F(ImageFileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
+TEST_F(SetFileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     const auto path = dir.file("keep.bin");
     writeBytes(path, pattern(1024));
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -34,7 +35,7 @@ TEST_F(ImageFileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
+TEST_F(SetFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     const auto real = dir.file("real.bin");
     const auto link = dir.file("link.bin");
     writeBytes(real, pattern(1024));
@@ -68,7 +69,7 @@ TEST_F(ImageFileTest, WritingThroughALinkReplacesTheLinkedFile) {
 }
 
 // The rename would only need the folder to be writable; a protected file must stay.
-TEST_F(ImageFileTest, AWriteProtectedFileIsNotReplaced) {
+TEST_F(SetFileTest, AWriteProtectedFileIsNotReplaced) {
     fs::permissions(dir.path(), fs::perms::all);
     const auto path = dir.file("protected.bin");
     writeBytes(path, pattern(1024));
@@ -79,7 +80,7 @@ TEST_F(ImageFileTest, AWriteProtectedFileIsNotReplaced) {
 
 // No copy can be made beside a file in a folder the user may not write, yet the file itself
 // may be writable; its protection is still what decides.
-TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
+TEST_F(SetFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
     struct Case {
         fs::perms filePerms;
         int exitCode;
@@ -108,7 +109,7 @@ TEST_F(ImageFileTest, AFileInALockedFolderIsWrittenOnlyIfTheFileAllowsIt) {
 
 // Replacing the file by a new one would keep the old contents under its other names and
 // give a set someone else owns to whoever saved it: such files keep their identity.
-TEST_F(ImageFileTest, AFileKeepsItsOtherNamesAndItsOwner) {
+TEST_F(SetFileTest, AFileKeepsItsOtherNamesAndItsOwner) {
     const std::vector<std::uint8_t> expected(image.buffer.begin(),
                                              image.buffer.begin() + image.size);
     fs::permissions(dir.path(), fs::perms::all);
@@ -145,7 +146,7 @@ TEST_F(ImageFileTest, AFileKeepsItsOtherNamesAndItsOwner) {
 
 // Overwritten in place, a file is cut to its new length only after the whole write: a full
 // disk leaves it its old length and the bytes not yet reached, and the failure is reported.
-TEST_F(ImageFileTest, AFailingWriteInALockedFolderReturnsThree) {
+TEST_F(SetFileTest, AFailingWriteInALockedFolderReturnsThree) {
     const auto path = dir.file("shared.bin");
     writeBytes(path, pattern(1024));
     fs::permissions(path, fs::perms(0666));
@@ -160,7 +161,7 @@ TEST_F(ImageFileTest, AFailingWriteInALockedFolderReturnsThree) {
 
 // A file system that fills up during the write: the old file must survive and the caller
 // must hear of the failure.
-TEST_F(ImageFileTest, FailingWriteKeepsTheOldFileAndReturnsThree) {
+TEST_F(SetFileTest, FailingWriteKeepsTheOldFileAndReturnsThree) {
     const auto path = dir.file("full.bin");
     writeBytes(path, pattern(1024));
     EXPECT_EXIT(writeUnderFileSizeLimit(image, path), ::testing::ExitedWithCode(3), "");

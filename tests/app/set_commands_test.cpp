@@ -1,4 +1,4 @@
-#include "charset/set_files.h"
+#include "app/set_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include "charset/image_file.h"
 #include "charset/templates.h"
 #include "editor/commit.h"
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
+#include "editor/set_file.h"
 #include "screen/regions.h"
 #include "support/fake_desktop.h"
 #include "support/temp_dir.h"
@@ -25,7 +26,6 @@ using test::readBytes;
 using test::TempDir;
 using test::templateFile;
 using test::writeBytes;
-
 
 class SetFilesTest : public ::testing::Test {
   protected:

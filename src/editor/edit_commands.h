@@ -1,34 +1,15 @@
 #pragma once
 
-#include <optional>
-
 #include "charset/image.h"
 #include "editor/edit_state.h"
 #include "platform/desktop.h"
 
 namespace orb7 {
 
-struct Square {
-    int column = 0;  // 0 to 7, 0 leftmost
-    int row = 0;     // 0 to 13
-    friend bool operator==(const Square&, const Square&) = default;
-};
-
-// The magnifier square under a point, or nothing.
-std::optional<Square> hitMagnifier(Point p);
-
 // Records a pending set or clear for the next paint; an earlier pending click is applied
 // first so that no click is lost.
 void magnifierClick(EditState& state, const CharSetImage& image, Desktop& desktop, Point p,
                     PendingAction action);
-
-// Whole-character transforms. Vertical shifts move only the rows the kind of set uses.
-GlyphRows shiftedLeft(const GlyphRows& rows);
-GlyphRows shiftedRight(const GlyphRows& rows);
-GlyphRows shiftedUp(const GlyphRows& rows, bool extended);
-GlyphRows shiftedDown(const GlyphRows& rows, bool extended);
-GlyphRows inverted(const GlyphRows& rows);
-GlyphRows allSet();
 
 // The button commands: change the working rows and invalidate the magnifier. A pending
 // magnifier click is applied before the change, in the order the user gave them.
@@ -40,6 +21,7 @@ void invert(EditState& state, const CharSetImage& image, Desktop& desktop);
 void setAll(EditState& state, const CharSetImage& image, Desktop& desktop);
 void undo(EditState& state, const CharSetImage& image, Desktop& desktop);
 
+// The "?" button: what the mouse and the buttons do.
 void showEditingHelp(Desktop& desktop);
 
 }  // namespace orb7

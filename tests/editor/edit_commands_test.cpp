@@ -1,45 +1,19 @@
-#include "editor/editing.h"
+#include "editor/edit_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/ids.h"
-#include "app/texts.h"
 #include "editor/editor_fixture.h"
+#include "editor/transforms.h"
 #include "screen/regions.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
 
 using test::EditorTest;
-
-TEST(HitMagnifier, MapsPointsToSquares) {
-    const struct {
-        Point p;
-        std::optional<Square> square;
-    } cases[] = {
-        {{460, 48}, Square{0, 0}},
-        {{600, 308}, Square{7, 13}},
-        // Edges of the accepted area.
-        {{451, 100}, Square{0, 3}},
-        {{608, 100}, Square{7, 3}},
-        {{500, 40}, Square{2, 0}},
-        {{500, 310}, Square{2, 13}},
-        {{450, 100}, std::nullopt},
-        {{609, 100}, std::nullopt},
-        {{500, 39}, std::nullopt},
-        {{500, 311}, std::nullopt},
-        // Halves round up: the lowest interior line of a square gives the next row.
-        {{469, 57}, Square{0, 0}},
-        {{470, 58}, Square{1, 1}},
-        {{460, 78}, Square{0, 2}},
-        {{460, 298}, Square{0, 13}},
-        {{590, 100}, Square{7, 3}},  // 6.5
-        {{589, 100}, Square{6, 3}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(hitMagnifier(c.p), c.square) << c.p.x << "," << c.p.y;
-}
+using test::kSample;
 
 class MagnifierClickTest : public EditorTest {};
 
@@ -96,87 +70,10 @@ TEST_F(MagnifierClickTest, RowsBelowTheEighthDoNotCountInTheNormalSet) {
     magnifierClick(edit, image, desktop, {460, 248}, PendingAction::Set);
     applyPendingAction(edit);
     EXPECT_EQ(edit.workingRows[10], 0x80);
-    desktop.enabled[BtnUndo] = true;
+    desktop.enabled[Control::UndoButton] = true;
     updateChangeState(edit, image, desktop);
     EXPECT_FALSE(edit.modified);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
-}
-
-// Rows 8 to 13 differ from rows 0 to 7, so a shift that moves the wrong rows shows.
-constexpr GlyphRows kSample{0x81, 0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF,
-                            0x01, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
-
-struct TransformCase {
-    const char* name;
-    std::function<GlyphRows(const GlyphRows&)> transform;
-    GlyphRows expected;
-};
-// Test names and failure messages show the case by its name.
-void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
-
-class TransformTest : public ::testing::TestWithParam<TransformCase> {};
-
-TEST_P(TransformTest, ChangesTheSample) {
-    EXPECT_EQ(GetParam().transform(kSample), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TransformTest,
-    ::testing::Values(TransformCase{"Left",
-                                    shiftedLeft,
-                                    {0x02, 0x84, 0x48, 0x30, 0x78, 0xFC, 0xFE, 0x02, 0x22, 0x44,
-                                     0x66, 0x88, 0xAA, 0xCC}},
-                      TransformCase{"Right",
-                                    shiftedRight,
-                                    {0x40, 0x21, 0x12, 0x0C, 0x1E, 0x3F, 0x7F, 0x00, 0x08, 0x11,
-                                     0x19, 0x22, 0x2A, 0x33}},
-                      // Normal set: row 7 empties, rows 8 to 13 stay.
-                      TransformCase{"UpNormal",
-                                    [](const GlyphRows& r) { return shiftedUp(r, false); },
-                                    {0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF, 0x01, 0x00, 0x11, 0x22,
-                                     0x33, 0x44, 0x55, 0x66}},
-                      // Extended set: row 8 moves into row 7 and row 13 empties.
-                      TransformCase{"UpExtended",
-                                    [](const GlyphRows& r) { return shiftedUp(r, true); },
-                                    {0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF, 0x01, 0x11, 0x22, 0x33,
-                                     0x44, 0x55, 0x66, 0x00}},
-                      // Normal set: the old row 7 is dropped, rows 8 to 13 stay.
-                      TransformCase{"DownNormal",
-                                    [](const GlyphRows& r) { return shiftedDown(r, false); },
-                                    {0x00, 0x81, 0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF, 0x11, 0x22,
-                                     0x33, 0x44, 0x55, 0x66}},
-                      TransformCase{"DownExtended",
-                                    [](const GlyphRows& r) { return shiftedDown(r, true); },
-                                    {0x00, 0x81, 0x42, 0x24, 0x18, 0x3C, 0x7E, 0xFF, 0x01, 0x11,
-                                     0x22, 0x33, 0x44, 0x55}},
-                      TransformCase{"Invert",
-                                    inverted,
-                                    {0x7E, 0xBD, 0xDB, 0xE7, 0xC3, 0x81, 0x00, 0xFE, 0xEE, 0xDD,
-                                     0xCC, 0xBB, 0xAA, 0x99}},
-                      TransformCase{"SetAll",
-                                    [](const GlyphRows&) { return allSet(); },
-                                    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                     0xFF, 0xFF, 0xFF, 0xFF}}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-TEST(TransformProperties, RepeatedShiftsClearAndInvertingTwiceRestores) {
-    for (const GlyphRows& start : {kSample, allSet()}) {
-        GlyphRows right = start, left = start, up = start, down = start;
-        for (int i = 0; i < 8; ++i) {
-            right = shiftedRight(right);
-            left = shiftedLeft(left);
-            up = shiftedUp(up, false);
-            down = shiftedDown(down, false);
-        }
-        EXPECT_EQ(right, GlyphRows{});
-        EXPECT_EQ(left, GlyphRows{});
-        for (std::size_t r = 0; r < kMaxRows; ++r) {
-            const std::uint8_t kept = r < kNormalRows ? 0 : start[r];
-            EXPECT_EQ(up[r], kept) << r;
-            EXPECT_EQ(down[r], kept) << r;
-        }
-        EXPECT_EQ(inverted(inverted(start)), start);
-    }
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
 }
 
 using Command = void (*)(EditState&, const CharSetImage&, Desktop&);
@@ -218,7 +115,7 @@ TEST_F(ButtonCommandTest, UndoRestoresAllRowsAndTrackingThenDisablesBoth) {
     const GlyphRows saved = edit.savedRows;
     setAll(edit, image, desktop);
     updateChangeState(edit, image, desktop);
-    ASSERT_TRUE(desktop.enabled[BtnCommit]);
+    ASSERT_TRUE(desktop.enabled[Control::CommitButton]);
     ASSERT_TRUE(edit.modified);
 
     undo(edit, image, desktop);
@@ -226,8 +123,8 @@ TEST_F(ButtonCommandTest, UndoRestoresAllRowsAndTrackingThenDisablesBoth) {
     EXPECT_EQ(edit.workingRows, saved);
     EXPECT_EQ(desktop.invalidated.back(), magnifierRegion(false));
     updateChangeState(edit, image, desktop);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(edit.modified);
 }
 
@@ -236,15 +133,15 @@ TEST_F(ButtonCommandTest, InvertTwiceLeavesNothingToCommit) {
     const GlyphRows saved = edit.savedRows;
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
-    ASSERT_TRUE(desktop.enabled[BtnUndo]);
-    ASSERT_TRUE(desktop.enabled[BtnCommit]);
+    ASSERT_TRUE(desktop.enabled[Control::UndoButton]);
+    ASSERT_TRUE(desktop.enabled[Control::CommitButton]);
 
     invert(edit, image, desktop);
     updateChangeState(edit, image, desktop);
 
     EXPECT_EQ(edit.workingRows, saved);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
-    EXPECT_FALSE(desktop.enabled[BtnUndo]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
+    EXPECT_FALSE(desktop.enabled[Control::UndoButton]);
     EXPECT_FALSE(edit.modified);
 }
 
@@ -271,12 +168,12 @@ TEST_F(ButtonCommandTest, TemplateIsEditedOnScreenButCannotBeCommitted) {
     useTemplate(kStandardTemplate, 0x41);
     const auto bytes = test::imageBytes(image);
     shiftDown(edit, image, desktop);
-    desktop.enabled[BtnCommit] = true;
+    desktop.enabled[Control::CommitButton] = true;
     updateChangeState(edit, image, desktop);
 
     EXPECT_NE(edit.workingRows, edit.savedRows);
-    EXPECT_TRUE(desktop.enabled[BtnUndo]);
-    EXPECT_FALSE(desktop.enabled[BtnCommit]);
+    EXPECT_TRUE(desktop.enabled[Control::UndoButton]);
+    EXPECT_FALSE(desktop.enabled[Control::CommitButton]);
     EXPECT_FALSE(edit.modified);
     EXPECT_EQ(test::imageBytes(image), bytes);
 }

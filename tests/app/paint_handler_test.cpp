@@ -1,10 +1,11 @@
+#include "app/paint_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
 
-#include "app/ids.h"
-#include "screen/paint.h"
+#include "editor/edit_state.h"
 #include "screen/paint_fixture.h"
 
 namespace orb7 {
@@ -12,9 +13,27 @@ namespace {
 
 using namespace test;
 
+// The paint event as the window hands it on: with the edit state and the desktop.
+class PaintHandlerTest : public PaintTest {
+  protected:
+    void load(std::string_view name, int code) {
+        PaintTest::load(name, code);
+        edit.currentCode = code;
+        loadCurrent(edit, image, desktop);
+    }
+    void draw(const Rect& clip) override { handlePaint(raster, clip, image, edit, mode, desktop); }
+    void click(PendingAction action, int column, int row) {
+        edit.pendingAction = action;
+        edit.pendingColumn = column;
+        edit.pendingRow = row;
+    }
+
+    EditState edit;
+};
+
 constexpr int kCodeA = 0x41;  // row 0 is 1Ch: dot 0 unlit; cell origin (80, 178)
 
-TEST_F(PaintTest, WithoutASetNothingIsDrawnOrCalled) {
+TEST_F(PaintHandlerTest, WithoutASetNothingIsDrawnOrCalled) {
     click(PendingAction::Set, 0, 0);
     paintAll();
     EXPECT_EQ(firstDifference(raster, freshRaster()), std::nullopt);
@@ -27,7 +46,7 @@ TEST_F(PaintTest, WithoutASetNothingIsDrawnOrCalled) {
 
 // A magnifier click repaints the magnifier region only: the edit shows in magnifier and
 // preview, the overview keeps showing the image.
-TEST_F(PaintTest, MagnifierRepaintLeavesTheOverviewAlone) {
+TEST_F(PaintHandlerTest, MagnifierRepaintLeavesTheOverviewAlone) {
     load(kStandardTemplate, kCodeA);
     paintAll();
     const Raster before = raster;
@@ -51,12 +70,12 @@ TEST_F(PaintTest, MagnifierRepaintLeavesTheOverviewAlone) {
     EXPECT_EQ(changedOutside, 0);
 
     EXPECT_EQ(desktop.status[1], "1024");
-    EXPECT_EQ(desktop.enabled[BtnUndo], true);
-    EXPECT_EQ(desktop.enabled[BtnCommit], false);  // a template is never committed into
+    EXPECT_EQ(desktop.enabled[Control::UndoButton], true);
+    EXPECT_EQ(desktop.enabled[Control::CommitButton], false);  // a template is never committed into
 }
 
 // The whole window may have been invalidated (and erased) just before the click.
-TEST_F(PaintTest, PendingClickStillDrawsTheOverviewWhenItIsInTheRegion) {
+TEST_F(PaintHandlerTest, PendingClickStillDrawsTheOverviewWhenItIsInTheRegion) {
     load(kStandardTemplate, kCodeA);
     click(PendingAction::Set, 0, 0);
     paintAll();
@@ -70,7 +89,7 @@ TEST_F(PaintTest, PendingClickStillDrawsTheOverviewWhenItIsInTheRegion) {
     EXPECT_EQ(desktop.status[1], "1024");
 }
 
-TEST_F(PaintTest, ChangeTrackingRunsInEveryPaint) {
+TEST_F(PaintHandlerTest, ChangeTrackingRunsInEveryPaint) {
     for (bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "template" : "set from a file");
         desktop.enabled.clear();
@@ -79,53 +98,28 @@ TEST_F(PaintTest, ChangeTrackingRunsInEveryPaint) {
 
         click(PendingAction::Set, 0, 0);
         paintRegion(magnifierRegion(false));
-        EXPECT_EQ(desktop.enabled[BtnUndo], true);
-        EXPECT_EQ(desktop.enabled[BtnCommit], !readOnly);
+        EXPECT_EQ(desktop.enabled[Control::UndoButton], true);
+        EXPECT_EQ(desktop.enabled[Control::CommitButton], !readOnly);
         EXPECT_EQ(edit.modified, !readOnly);
 
         click(PendingAction::Clear, 0, 0);
         paintRegion(magnifierRegion(false));
-        EXPECT_EQ(desktop.enabled[BtnUndo], false);
-        EXPECT_EQ(desktop.enabled[BtnCommit], false);
+        EXPECT_EQ(desktop.enabled[Control::UndoButton], false);
+        EXPECT_EQ(desktop.enabled[Control::CommitButton], false);
         EXPECT_FALSE(edit.modified);
     }
 }
 
-// Skipping elements outside the painted region must not change a single pixel.
-TEST_F(PaintTest, ClippedPaintEqualsTheFullPictureInsideTheRegion) {
-    struct SetCase {
-        std::string_view name;
-        int code;
-    };
-    const SetCase sets[] = {{kStandardTemplate, kCodeA}, {kExtendedTemplate, 0x0F}};
-    const Rect clips[] = {
-        kOverviewRegion,       magnifierRegion(false),
-        magnifierRegion(true), {683, 50, 699, 78},  // preview
-        {698, 77, 699, 78},                         // last preview pixel of the extended set
-        {81, 177, 82, 178},                         // frame corners of 41h
-        {98, 194, 99, 195},    {361, 49, 362, 50},  // frame corners of 0Fh, normal and extended
-        {378, 66, 379, 67},    {378, 77, 379, 78},
-        {384, 308, 385, 309},                   // last pixel of the overview box
-        {609, 199, 610, 200},                   // last magnifier pixel, normal and extended
-        {609, 319, 610, 320},  {0, 0, 55, 40},  // nothing drawn here
-        {385, 0, 449, 390},    {0, 0, 780, 45},
-    };
-    for (const SetCase& s : sets) {
-        load(s.name, s.code);
-        edit.workingRows[1] ^= 0x81;  // magnifier differs from the overview
+// Status field 1 shows the image size at every paint.
+TEST_F(PaintHandlerTest, StatusShowsTheSizeOfTheSet) {
+    const struct {
+        std::string_view templateName;
+        const char* size;
+    } cases[] = {{kStandardTemplate, "1024"}, {kExtendedTemplate, "2048"}};
+    for (const auto& c : cases) {
+        load(c.templateName, 0x0F);
         paintAll();
-        const Raster full = raster;
-        DumpOnFailure keepFull{full, "full"};
-        for (const Rect& clip : clips) {
-            SCOPED_TRACE(::testing::PrintToString(clip) + " in " + std::string(s.name));
-            raster = freshRaster();
-            paintRegion(clip);
-            Raster expected = freshRaster();
-            for (int y = clip.top; y < clip.bottom; ++y)
-                for (int x = clip.left; x < clip.right; ++x)
-                    expected.setPixel(x, y, full.pixel(x, y));
-            EXPECT_EQ(firstDifference(raster, expected), std::nullopt);
-        }
+        EXPECT_EQ(desktop.status[1], c.size) << c.templateName;
     }
 }
 

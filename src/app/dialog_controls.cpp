@@ -1,18 +1,18 @@
-#include "app/layouts.h"
+#include "app/dialog_controls.h"
 
 #include <array>
 
 #include "app/ids.h"
-#include "app/texts.h"
 #include "dialogs/author_info.h"
 #include "dialogs/help_text.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
 
 using K = ControlKind;
 
-// Both layouts share everything but the cursor label and the edit buttons' places.
+// Both variants share everything but the cursor label and the edit buttons' places.
 constexpr std::array kCommon{
     ControlSpec{K::Line, 0, "", 0, 0, 520, 1},
     ControlSpec{K::Label, 0, "Zeichen-", 5, 10, 50, 10},
@@ -48,7 +48,7 @@ constexpr std::array kCommon{
     ControlSpec{K::CodeField, CtlCodeField, "", 465, 10, 18, 12},
 };
 
-// The edit buttons in tab order; the large-font layout has them `dy` units lower.
+// The edit buttons in tab order; the large-font variant has them `dy` units lower.
 constexpr std::array<ControlSpec, 9> editButtons(int dy) {
     return {{
         {K::Button, BtnShiftUp, "^", 455, 54 + dy, 12, 12},
@@ -63,7 +63,7 @@ constexpr std::array<ControlSpec, 9> editButtons(int dy) {
     }};
 }
 
-constexpr auto layout(const ControlSpec& cursorLabel, int buttonsDy) {
+constexpr auto controls(const ControlSpec& cursorLabel, int buttonsDy) {
     std::array<ControlSpec, kCommon.size() + 1 + 9> all{};
     std::size_t n = 0;
     for (const auto& c : kCommon) all[n++] = c;
@@ -72,8 +72,8 @@ constexpr auto layout(const ControlSpec& cursorLabel, int buttonsDy) {
     return all;
 }
 
-constexpr auto kSmall = layout({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
-constexpr auto kLarge = layout({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
+constexpr auto kSmall = controls({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
+constexpr auto kLarge = controls({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
 
 constexpr std::array kHelpControls{
     ControlSpec{K::ListBox, HelpList, "", 10, 10, 430, 260},
@@ -92,36 +92,15 @@ constexpr std::array kAuthorControls{
     ControlSpec{K::DefaultButton, AuthorOk, author::kOk, 70, 100, 53, 15},
 };
 
-constexpr std::array<MenuEntry, 3> kFileMenu{{{CmdInfo, "Info"}, {0, ""}, {CmdQuit, "Beenden"}}};
-constexpr std::array<MenuEntry, 4> kScreenMenu{{{CmdBlackWhite, "schwarz-weiss", true},
-                                                {CmdGreen, "grün", true},
-                                                {0, ""},
-                                                {CmdInverse, "invers", true}}};
-constexpr std::array<MenuEntry, 6> kSetMenu{
-    {{CmdTemplateStandard, "Vorlage Standard", true},
-     {CmdTemplateExtended, "Vorlage Erweitert (mit Grafik-Teil)", true},
-     {0, ""},
-     {CmdLoadFile, "aus Datei laden", true},
-     {0, ""},
-     {CmdSaveAs, "in Datei speichern unter..."}}};
-
-constexpr std::array<MenuSpec, 5> kMenu{{
-    {"&Datei", 0, kFileMenu},
-    {"&Bildschirm", 0, kScreenMenu},
-    {"&Zeichensatz", 0, kSetMenu},
-    {"&Fotografieren", CmdPhoto, {}},
-    {"&Hilfe", CmdHelp, {}},
-}};
-
 }  // namespace
 
-std::span<const ControlSpec> layoutControls(Layout layout) {
-    if (layout == Layout::Large) return kLarge;
+std::span<const ControlSpec> dialogControls(DialogVariant variant) {
+    if (variant == DialogVariant::Large) return kLarge;
     return kSmall;
 }
 
-DialogSpec mainDialog(Layout layout) {
-    if (layout == Layout::Large)
+DialogSpec mainDialog(DialogVariant variant) {
+    if (variant == DialogVariant::Large)
         return {"ZGDialogG", text::kWindowTitle, "Arial", 6, 520, 240, kLarge};
     return {"ZGDialogK", text::kWindowTitle, "MS Sans Serif", 8, 520, 240, kSmall};
 }
@@ -133,7 +112,5 @@ DialogSpec helpDialog() {
 DialogSpec authorDialog() {
     return {"Autor", author::kCaption, "MS Sans Serif", 8, 195, 120, kAuthorControls};
 }
-
-std::span<const MenuSpec> mainMenu() { return kMenu; }
 
 }  // namespace orb7

@@ -1,0 +1,1 @@
+// A folder that is in no level: the check must name it.
