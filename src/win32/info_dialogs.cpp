@@ -80,6 +80,22 @@ bool isLink(HWND control) {
     return id == AuthorMailLink || id == AuthorDownload;
 }
 
+// The portrait at its own size inside its thin edge: the control would otherwise take the
+// picture's size for the whole window, edge included, and hide the picture's border.
+void fitPicture(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) continue;
+        BITMAP bitmap{};
+        HANDLE image = reinterpret_cast<HANDLE>(SendMessageW(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (!image || !GetObjectW(image, sizeof bitmap, &bitmap)) continue;
+        RECT frame{0, 0, bitmap.bmWidth, bitmap.bmHeight};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(child, GWL_EXSTYLE)));
+        SetWindowPos(child, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 // A transparent field is repainted with the dialog's background under it.
 void repaintField(HWND field) {
     HWND dialog = GetParent(field);
@@ -165,6 +181,7 @@ INT_PTR CALLBACK authorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                 SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(d->underlined), FALSE);
                 SetWindowSubclass(field, linkProc, 0, reinterpret_cast<DWORD_PTR>(d));
             }
+            fitPicture(dialog);
             SetFocus(GetDlgItem(dialog, AuthorOk));
             return FALSE;  // the focus is set
         }

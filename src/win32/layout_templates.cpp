@@ -59,9 +59,10 @@ DialogItem itemFor(const ControlSpec& c) {
     return item;
 }
 
-DialogTemplate build(const DialogSpec& spec, DWORD style) {
+DialogTemplate build(const DialogSpec& spec, DWORD style, DWORD exStyle = 0) {
     DialogHeader header;
     header.style = style;
+    header.exStyle = exStyle;
     header.width = spec.width;
     header.height = spec.height;
     header.caption = widen(spec.caption);
@@ -80,9 +81,11 @@ DialogTemplate mainWindowTemplate(DialogVariant variant) {
 }
 
 DialogTemplate helpTemplate() {
-    // Kept above other windows; no system menu, yet Alt+F4 closes it.
+    // Kept above other windows (the system-modal style alone does not do that everywhere);
+    // no system menu, yet Alt+F4 closes it.
     return build(helpDialog(),
-                 DS_MODALFRAME | DS_CENTER | DS_SYSMODAL | WS_POPUP | WS_VISIBLE | WS_CAPTION);
+                 DS_MODALFRAME | DS_CENTER | DS_SYSMODAL | WS_POPUP | WS_VISIBLE | WS_CAPTION,
+                 WS_EX_TOPMOST);
 }
 
 DialogTemplate authorTemplate() {
