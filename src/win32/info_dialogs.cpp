@@ -32,6 +32,11 @@ void fitHorizontalExtent(HWND list) {
     SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
 }
 
+// Through the dialog manager, so that the focused button is also the one Enter clicks.
+void focusButton(HWND dialog, int id) {
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+}
+
 INT_PTR CALLBACK helpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
@@ -42,12 +47,15 @@ INT_PTR CALLBACK helpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
                 SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(line).c_str()));
             SendMessageW(list, LB_SETCURSEL, help::kSelectedLine, 0);
             fitHorizontalExtent(list);
-            SetFocus(GetDlgItem(dialog, HelpOk));
+            focusButton(dialog, HelpOk);
             return FALSE;  // the focus is set
         }
         case WM_COMMAND:
-            // Escape sends IDCANCEL, which does nothing here.
-            if (LOWORD(wParam) == HelpOk && HIWORD(wParam) == BN_CLICKED) EndDialog(dialog, 0);
+            // Enter arrives as IDOK where no button is the default. Escape sends IDCANCEL,
+            // which does nothing here.
+            if ((LOWORD(wParam) == HelpOk || LOWORD(wParam) == IDOK) &&
+                HIWORD(wParam) == BN_CLICKED)
+                EndDialog(dialog, 0);
             return TRUE;
         case WM_CLOSE:
             EndDialog(dialog, 0);
@@ -182,7 +190,7 @@ INT_PTR CALLBACK authorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                 SetWindowSubclass(field, linkProc, 0, reinterpret_cast<DWORD_PTR>(d));
             }
             fitPicture(dialog);
-            SetFocus(GetDlgItem(dialog, AuthorOk));
+            focusButton(dialog, AuthorOk);
             return FALSE;  // the focus is set
         }
         case WM_CTLCOLORSTATIC: {
