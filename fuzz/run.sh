@@ -40,10 +40,39 @@ printf '\000 \006\006 \000\010\000 \010\000\003\000\000\001 \003 \005\000 \010\1
 printf '\000 \010\000\000\000\000\001 \003 \006\006 \000\014\000 \003' | tr -d ' ' >"$work/session/template"
 printf '\000 \006\007 \000\011\000 \003' | tr -d ' ' >"$work/session/photo"
 
+# The format readers start from what orb7rom writes and from Debian's console fonts.
+rom="$build/orb7rom"
+mkdir -p "$work/psf" "$work/bdf" "$work/png" "$work/intel_hex" "$work/srecord"
+for t in Vorlage_ZG1 Vorlage_ZG2; do
+    "$rom" template "$t" -o "$work/$t.bin"
+    "$rom" export "$work/$t.bin" -o "$work/psf/$t.psf"
+    "$rom" export "$work/$t.bin" -o "$work/psf/$t.psf.gz"
+    "$rom" export "$work/$t.bin" -o "$work/bdf/$t.bdf"
+    "$rom" export "$work/$t.bin" -o "$work/png/$t.png"
+    "$rom" export "$work/$t.bin" -o "$work/png/$t-2.png" --scale 2
+    "$rom" hex "$work/$t.bin" -o "$work/intel_hex/$t.hex"
+    "$rom" hex "$work/$t.bin" -o "$work/intel_hex/$t-far.hex" --address 0xFFF0
+    "$rom" hex "$work/$t.bin" -o "$work/srecord/$t.s19"
+    "$rom" hex "$work/$t.bin" -o "$work/srecord/$t-far.s19" --address 0x12345678
+done
+for f in Lat15-VGA8 Lat15-Terminus12x6; do
+    if [ -f "/usr/share/consolefonts/$f.psf.gz" ]; then
+        cp "/usr/share/consolefonts/$f.psf.gz" "$work/psf/"
+        gzip -dc "/usr/share/consolefonts/$f.psf.gz" >"$work/psf/$f.psf"
+    fi
+done
+
+max_len() {
+    case "$1" in
+        psf | bdf | png | intel_hex | srecord) echo 32768 ;;
+        *) echo 4100 ;;
+    esac
+}
+
 status=0
-for target in command_line image_file session; do
+for target in command_line image_file session psf bdf png intel_hex srecord; do
     echo "== fuzzing $target for ${seconds}s"
-    if ! "$build/fuzz/${target}_fuzz" "$work/$target" -seed=1 -max_len=4100 \
+    if ! "$build/fuzz/${target}_fuzz" "$work/$target" -seed=1 -max_len="$(max_len "$target")" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$artifacts/${target}-" >"$work/$target.log" 2>&1; then
         tail -n 40 "$work/$target.log"

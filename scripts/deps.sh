@@ -15,15 +15,20 @@ orb7_need_packages() {
 }
 
 # fonts-liberation2 gives the Arial metrics the window's layout was drawn with.
+# zlib and libpng for the font formats of orb7rom.
 ORB7_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev qt6-translations-l10n
-                     fonts-liberation2 libgtest-dev libgmock-dev)
+                     fonts-liberation2 libgtest-dev libgmock-dev zlib1g-dev libpng-dev)
+# orb7rom's tests: srec_cat as the reference for record files, Debian's console fonts and
+# kbd's font tools.
+ORB7_TEST_PACKAGES=(srecord console-setup-linux kbd)
 # The end-to-end test in a real X display, and the fuzz targets (clang's libFuzzer).
 ORB7_E2E_PACKAGES=(xvfb xdotool imagemagick python3)
 ORB7_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/check_format, run by scripts/test.
 ORB7_FORMAT_PACKAGES=(clang-format)
-# scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside.
-ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb)
+# scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside;
+# bench/orb7rom.sh: hyperfine, and srec_cat to race.
+ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb hyperfine srecord)
 # The Windows programs: cross-compiled with mingw-w64 (GoogleTest from its source package),
 # tested under Wine with Wine's own fonts in an X display.
 ORB7_WIN32_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xvfb
