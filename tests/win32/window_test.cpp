@@ -54,6 +54,31 @@ TEST_F(WindowTest, ControlsSitOnTheLayoutsPixels) {
     EXPECT_EQ(edges[2], -1);
 }
 
+// The large-font variant: Arial 6 and the edit buttons 100 units lower, each control at its
+// table's dialog units in that font, the layout whole above the status bar.
+TEST_F(WindowTest, TheLargeVariantTakesItsOwnFontAndPlaces) {
+    start("", DialogVariant::Large);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    EXPECT_EQ(std::wstring(logFont.lfFaceName), L"Arial");
+    const auto controls = dialogControls(DialogVariant::Large);
+    const std::vector<HWND> all = children(hwnd);
+    ASSERT_EQ(all.size(), controls.size() + 1);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& c = controls[i];
+        SCOPED_TRACE(std::string(c.text) + " #" + std::to_string(i));
+        RECT units{c.x, c.y, c.x + c.width, c.y + c.height};
+        MapDialogRect(hwnd, &units);
+        const Rect r = clientRectOf(all[i]);
+        EXPECT_EQ((Point{r.left, r.top}), (Point{units.left, units.top}));
+    }
+    EXPECT_EQ(windowText(all[controls.size() - 9]), L"^");
+    RECT whole{0, 0, 520, 240};
+    MapDialogRect(hwnd, &whole);
+    EXPECT_EQ(clientRectOf(window->statusBar()).top, whole.bottom);
+}
+
 // In inverse mode the overview's inside is white, so each ring shows: the dialog's face,
 // the black frame static, the painted black outline, the white inside. The frame takes the
 // system's colour for black frames (Windows draws it black, Wine dark grey).
