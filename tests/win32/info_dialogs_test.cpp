@@ -167,6 +167,9 @@ TEST_F(InfoDialogsTest, LinksHoverAndOnlyTheMailLinkOpens) {
     LinkState links;
     std::vector<HWND> open;
     bool seen = false;
+    // The pointer away from where the dialog comes up: it may stand there from a test before.
+    SetCursorPos(0, 0);
+    pump();
     WhenShown(kAuthorTitle, [&](HWND dialog) {
         seen = true;
         SetForegroundWindow(dialog);

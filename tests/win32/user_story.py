@@ -227,14 +227,17 @@ def story(s):
     stride = (390 * 3 + 3) // 4 * 4
     if len(bmp) != 54 + stride * 315 or bmp[:2] != b"BM":
         raise Failure(f"photo of {len(bmp)} bytes")
-    shot = s.shot()
     frame = {(x, y) for x in range(79, 99) for y in range(176, 206)}  # around 41h
-    for y in range(0, 315, 7):
-        for x in range(0, 390, 7):
-            i = 54 + (314 - y) * stride + 3 * x
-            picture = (bmp[i + 2], bmp[i + 1], bmp[i])
-            if (x, y) not in frame and picture != shot.pixel(x, y):
-                raise Failure(f"photo differs from the screen at {x}, {y}")
+
+    def same_as_photo(shot):
+        for y in range(0, 315, 7):
+            for x in range(0, 390, 7):
+                i = 54 + (314 - y) * stride + 3 * x
+                picture = (bmp[i + 2], bmp[i + 1], bmp[i])
+                if (x, y) not in frame and picture != shot.pixel(x, y):
+                    raise Failure(f"photo differs from the screen at {x}, {y}")
+    # The window repaints itself once the box is gone.
+    s.wait_screen(same_as_photo, "the screen to show what the photo shows")
 
     # Help by F1, closed by Enter on its OK; the author dialog from "&Datei", "Info".
     s.keys("F1")
