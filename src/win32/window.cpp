@@ -10,6 +10,7 @@
 #include "app/ids.h"
 #include "app/menu.h"
 #include "screen/regions.h"
+#include "win32/accelerators.h"
 #include "win32/gdi_surface.h"
 #include "win32/info_dialogs.h"
 #include "win32/layout_templates.h"
@@ -42,12 +43,21 @@ Window::~Window() {
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
 }
 
+// A modeless dialog with a loop of its own, as a modal one would leave no room for the
+// shortcuts.
 void Window::run() {
-    const DialogTemplate dialog = mainWindowTemplate(variant_);
-    DialogBoxIndirectParamW(instance_, static_cast<LPCDLGTEMPLATEW>(dialog.data()), nullptr,
-                            dialogProc, reinterpret_cast<LPARAM>(this));
+    if (!create()) return;
+    ShowWindow(hwnd_, SW_SHOW);
+    MSG msg;
+    while (!ended_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (preTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    DestroyWindow(hwnd_);
     hwnd_ = nullptr;
 }
 
@@ -78,11 +88,12 @@ INT_PTR Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // A double click is two presses; the second must not be lost in the magnifier.
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            core_->leftButton({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return TRUE;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
-            core_->rightButton({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MOUSEMOVE:
+            mouse(message, wParam, lParam);
             return TRUE;
         case WM_PAINT:
             paint();
@@ -107,6 +118,8 @@ void Window::initialise() {
     GetClientRect(hwnd_, &layout);  // before the menu bar takes its share
     buildMenu();
     buildStatusBar();
+    std::vector<ACCEL> keys = programAccelerators();
+    accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     fitAroundLayout(layout.right, layout.bottom);
     core_->open();
 }
@@ -124,8 +137,9 @@ void Window::buildMenu() {
             if (entry.id == 0) {
                 AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
             } else {
-                AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(entry.id),
-                            widen(entry.text).c_str());
+                std::wstring text = widen(entry.text);
+                if (!entry.shortcuts[0].empty()) text += L'\t' + shownKeys(entry.shortcuts[0]);
+                AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(entry.id), text.c_str());
             }
         }
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), title.c_str());
@@ -198,8 +212,18 @@ void Window::checkMenuItem(int id, bool checked) {
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void Window::enableMenuItem(int id, bool enabled) {
+    EnableMenuItem(GetMenu(hwnd_), static_cast<UINT>(id),
+                   MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    DrawMenuBar(hwnd_);
+}
+
+// A button of the layout or an item of "Bearbeiten", by the same id.
 void Window::enableControl(Control control, bool enabled) {
-    EnableWindow(GetDlgItem(hwnd_, controlId(control)), enabled ? TRUE : FALSE);
+    const int id = controlId(control);
+    if (HWND button = GetDlgItem(hwnd_, id)) EnableWindow(button, enabled ? TRUE : FALSE);
+    if (GetMenuState(GetMenu(hwnd_), static_cast<UINT>(id), MF_BYCOMMAND) != UINT(-1))
+        enableMenuItem(id, enabled);
 }
 
 void Window::setCodeField(const std::string& text) {
@@ -266,11 +290,21 @@ void Window::endWindow() {
     // Information dialogs run their own loops above this window's; ended, they return.
     const std::vector<HWND> open = infoDialogs_;
     for (HWND dialog : open) EndDialog(dialog, 0);
-    EndDialog(hwnd_, 0);
+    ShowWindow(hwnd_, SW_HIDE);
+    PostMessageW(hwnd_, WM_NULL, 0, 0);  // wakes the loop, which looks at ended_
 }
 
 void Window::showHelpDialog() { runHelpDialog(instance_, infoDialogs_); }
 
 void Window::showAuthorDialog() { runAuthorDialog(instance_, *this, links_, infoDialogs_); }
+
+void Window::showSampleText() {
+    if (!sample_) sample_ = std::make_unique<SampleWindow>(instance_, *core_, hwnd_);
+    sample_->open();
+}
+
+void Window::refreshSampleText() {
+    if (sample_) sample_->refresh();
+}
 
 }  // namespace orb7::win32

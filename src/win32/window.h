@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "dialogs/link_state.h"
 #include "platform/desktop.h"
+#include "win32/sample_window.h"
 
 namespace orb7::win32 {
 
@@ -33,6 +34,10 @@ class Window final : public Desktop {
     HWND statusBar() const { return status_; }
     Session& core() { return *core_; }
     bool ended() const { return ended_; }
+    SampleWindow* sampleWindow() const { return sample_.get(); }
+    // The message loop's part: the shortcuts, typed characters and the dialogs' keys. True
+    // when the message was handled and must not be dispatched.
+    bool preTranslate(MSG& msg);
 
     // Desktop
     Answer messageBox(const MessageRequest& request) override;
@@ -40,8 +45,11 @@ class Window final : public Desktop {
     std::optional<std::string> saveFileName(const FileRequest& request) override;
     void setStatus(StatusField field, const std::string& text) override;
     void checkMenuItem(int id, bool checked) override;
+    void enableMenuItem(int id, bool enabled) override;
     void enableControl(Control control, bool enabled) override;
     void setCodeField(const std::string& text) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
     void invalidate(const Rect& region) override;
     void repaintNow() override;
     std::optional<Raster> captureClient(const Rect& rect) override;
@@ -49,6 +57,8 @@ class Window final : public Desktop {
     void endWindow() override;
     void showHelpDialog() override;
     void showAuthorDialog() override;
+    void showSampleText() override;
+    void refreshSampleText() override;
 
   private:
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,6 +68,8 @@ class Window final : public Desktop {
     void buildStatusBar();
     void fitAroundLayout(int width, int height);
     void paint();
+    void mouse(UINT message, WPARAM wParam, LPARAM lParam);
+    bool typed(const MSG& msg);
     void closeRequest();
     std::optional<std::string> askFileName(const FileRequest& request, bool save);
     void runInfoDialog(bool author);
@@ -69,6 +81,8 @@ class Window final : public Desktop {
     HWND status_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    std::unique_ptr<SampleWindow> sample_;
     LinkState links_;
     // Open information dialogs, newest last; they end with the main window.
     std::vector<HWND> infoDialogs_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "texts/extras_texts.h"
 #include "texts/texts.h"
 #include "win32/wide.h"
 #include "win32/window.h"
@@ -47,9 +48,15 @@ struct FilterEntry {
 constexpr FilterEntry kBinaryFiles{text::kFilterBinary, L"*.bin"};
 constexpr FilterEntry kAllFiles{text::kFilterAll, L"*.*"};
 constexpr FilterEntry kPictureFiles{text::kFilterPicture, L"*.bmp"};
+constexpr FilterEntry kFontFiles{text::kFilterFonts, L"*.psf;*.psf.gz;*.bdf;*.png"};
 constexpr std::array kBinaryOnly{kBinaryFiles};
 constexpr std::array kBinaryOrAll{kBinaryFiles, kAllFiles};
 constexpr std::array kPictureOnly{kPictureFiles};
+constexpr std::array kFontsOrAll{kFontFiles, kAllFiles};
+constexpr std::array kPngOnly{FilterEntry{text::kFilterPng, L"*.png"}};
+constexpr std::array kPsfOnly{FilterEntry{text::kFilterPsf, L"*.psf"}};
+constexpr std::array kIntelHexOnly{FilterEntry{text::kFilterIntelHex, L"*.hex"}};
+constexpr std::array kSRecordOnly{FilterEntry{text::kFilterSRecord, L"*.s19"}};
 
 std::span<const FilterEntry> filterEntries(FileFilter filter) {
     switch (filter) {
@@ -57,6 +64,16 @@ std::span<const FilterEntry> filterEntries(FileFilter filter) {
             return kBinaryOrAll;
         case FileFilter::Picture:
             return kPictureOnly;
+        case FileFilter::Fonts:
+            return kFontsOrAll;
+        case FileFilter::PngPicture:
+            return kPngOnly;
+        case FileFilter::PsfFont:
+            return kPsfOnly;
+        case FileFilter::IntelHex:
+            return kIntelHexOnly;
+        case FileFilter::SRecord:
+            return kSRecordOnly;
         case FileFilter::Binary:
             break;
     }
