@@ -181,8 +181,13 @@ def story(s):
                                       and not magnifier_lit(shot, 3, 0), "30h not shifted up"),
                   "30h shifted up")
 
-    # Pick 41h: its first row, 1Ch, shows in the magnifier.
+    # Pick 41h, which asks first about the shifted 30h: No drops the shift. Then 41h's first
+    # row, 1Ch, shows in the magnifier.
     s.click(90, 188)
+    s.wait_window("Anfrage")
+    time.sleep(0.3)
+    s.keys("n")
+    s.wait_gone("Anfrage")
     s.wait_screen(lambda shot: expect(magnifier_lit(shot, 3, 0) and not magnifier_lit(shot, 0, 0),
                                       "41h not shown"), "41h in the magnifier")
 

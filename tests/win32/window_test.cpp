@@ -10,12 +10,14 @@
 #include "app/menu.h"
 #include "platform/dialog_units.h"
 #include "screen/regions.h"
+#include "win32/accelerators.h"
 #include "win32/win32_fixture.h"
 
 namespace orb7::test {
 namespace {
 
 using win32::narrow;
+using win32::shownKeys;
 using win32::widen;
 
 using WindowTest = Win32Test;
@@ -188,6 +190,12 @@ TEST_F(WindowTest, SwitchesChooseTemplateAndColours) {
     EXPECT_EQ(pixel(56, 200), (Rgb{0, 255, 0}));
 }
 
+// The first shortcut after a tab, as Windows lines them up in a menu.
+std::string shortcutShown(const MenuEntry& entry) {
+    if (entry.shortcuts[0].empty()) return "";
+    return "\t" + narrow(shownKeys(entry.shortcuts[0]));
+}
+
 TEST_F(WindowTest, MenuFromTheMenuTable) {
     start();
     std::vector<std::string> seen, expected;
@@ -214,7 +222,8 @@ TEST_F(WindowTest, MenuFromTheMenuTable) {
         if (menu.id != 0) expected.push_back("= " + std::to_string(menu.id));
         for (const MenuEntry& e : menu.entries)
             expected.push_back(e.id == 0 ? "-"
-                                         : std::string(e.text) + " = " + std::to_string(e.id));
+                                         : std::string(e.text) + shortcutShown(e) + " = " +
+                                               std::to_string(e.id));
     }
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(seen.front(), "&Datei");
