@@ -83,7 +83,8 @@ INT_PTR Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             // Escape arrives as IDCANCEL, which is no command of the program: it does nothing.
-            core_->command(LOWORD(wParam), HIWORD(wParam));
+            // Code 1 without a control is the program's own accelerator table: a command.
+            core_->command(LOWORD(wParam), HIWORD(wParam) == 1 && lParam == 0 ? 0 : HIWORD(wParam));
             return TRUE;
         // A double click is two presses; the second must not be lost in the magnifier.
         case WM_LBUTTONDOWN:

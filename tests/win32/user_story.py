@@ -195,6 +195,13 @@ def story(s):
     s.click(460, 48)
     s.wait_screen(lambda shot: expect(magnifier_lit(shot, 0, 0), "pixel not set"),
                   "the set pixel")
+    # Undone and redone by the menu's shortcuts.
+    s.keys("ctrl+z")
+    s.wait_screen(lambda shot: expect(not magnifier_lit(shot, 0, 0), "pixel not undone"),
+                  "the pixel undone by Ctrl+Z")
+    s.keys("ctrl+y")
+    s.wait_screen(lambda shot: expect(magnifier_lit(shot, 0, 0), "pixel not redone"),
+                  "the pixel redone by Ctrl+Y")
     s.shot("2-edited")
 
     # Save under a new name: "&Zeichensatz", the third entry after the two templates.

@@ -231,11 +231,17 @@ TEST_F(WindowTest, MenuFromTheMenuTable) {
 
 TEST_F(WindowTest, MenuCommandsCountOnlyWithoutNotification) {
     start();
-    command(CmdInverse, 1);  // an accelerator's code: no command of the program
+    // A control's notification is no command of the program.
+    SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(CmdInverse, 1),
+                 reinterpret_cast<LPARAM>(item(BtnShiftUp)));
+    pump();
     EXPECT_FALSE(window->core().mode().inverse);
     command(CmdInverse);
     EXPECT_TRUE(window->core().mode().inverse);
     EXPECT_TRUE(checked(CmdInverse));
+    // Code 1 without a control: a shortcut of the program's accelerator table.
+    command(CmdInverse, 1);
+    EXPECT_FALSE(window->core().mode().inverse);
     command(CmdGreen);
     EXPECT_TRUE(checked(CmdGreen));
     EXPECT_FALSE(checked(CmdBlackWhite));
