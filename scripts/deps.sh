@@ -31,10 +31,10 @@ ORB7_FORMAT_PACKAGES=(clang-format)
 # scripts/bench: Google Benchmark, and Xlib with DAMAGE to see the first paint from outside;
 # bench/orb7rom.sh: hyperfine, and srec_cat to race.
 ORB7_BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev xvfb hyperfine srecord)
-# The Windows checks: the core cross-compiled with mingw-w64 (GoogleTest from its source
-# package, zlib for the formats) and run under Wine.
+# The Windows programs: cross-compiled with mingw-w64 (GoogleTest from its source package,
+# zlib for the formats), tested under Wine with Wine's own fonts in an X display.
 ORB7_WIN32_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev wine
-                     wine64)
+                     wine64 fonts-wine xvfb xdotool imagemagick python3)
 # scripts/package: the Debian build (the build dependencies in debian/control beyond the ones
 # above). scripts/test-package: lintian, the AppStream and desktop-entry validators, and
 # mmdebstrap for the fresh Debian root of the install test (Xvfb runs inside that root).

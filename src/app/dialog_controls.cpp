@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/ids.h"
+#include "dialogs/author_info.h"
+#include "dialogs/help_text.h"
+#include "texts/texts.h"
 
 namespace orb7 {
 namespace {
@@ -72,11 +75,42 @@ constexpr auto controls(const ControlSpec& cursorLabel, int buttonsDy) {
 constexpr auto kSmall = controls({K::Label, 0, "Kursorzeile>", 260, 110, 38, 10}, 0);
 constexpr auto kLarge = controls({K::Label, 0, "Kursor --->", 260, 110, 35, 10}, 100);
 
+constexpr std::array kHelpControls{
+    ControlSpec{K::ListBox, HelpList, "", 10, 10, 430, 260},
+    ControlSpec{K::Button, HelpOk, help::kOk, 190, 275, 50, 18},
+};
+
+constexpr std::array kAuthorControls{
+    ControlSpec{K::Label, AuthorTitle, author::kProgramTitle, 8, 5, 140, 15},
+    ControlSpec{K::Frame, 0, "", 8, 18, 180, 1},
+    ControlSpec{K::Label, 0, author::kAuthorLine, 8, 25, 105, 15},
+    ControlSpec{K::Label, 0, author::kEmailLabel, 8, 40, 20, 10},
+    ControlSpec{K::Link, AuthorMailLink, author::kMailAddress, 35, 40, 74, 10},
+    ControlSpec{K::GroupBox, 0, author::kDownloadGroup, 8, 60, 110, 35},
+    ControlSpec{K::Link, AuthorDownload, author::kDownloadField, 18, 74, 90, 10},
+    ControlSpec{K::Picture, 0, "", 125, 35, 0, 0},
+    ControlSpec{K::DefaultButton, AuthorOk, author::kOk, 70, 100, 53, 15},
+};
+
 }  // namespace
 
 std::span<const ControlSpec> dialogControls(DialogVariant variant) {
     if (variant == DialogVariant::Large) return kLarge;
     return kSmall;
+}
+
+DialogSpec mainDialog(DialogVariant variant) {
+    if (variant == DialogVariant::Large)
+        return {"ZGDialogG", text::kWindowTitle, "Arial", 6, 520, 240, kLarge};
+    return {"ZGDialogK", text::kWindowTitle, "MS Sans Serif", 8, 520, 240, kSmall};
+}
+
+DialogSpec helpDialog() {
+    return {"Infodialog", help::kTitle, "MS Sans Serif", 8, 450, 300, kHelpControls};
+}
+
+DialogSpec authorDialog() {
+    return {"Autor", author::kCaption, "MS Sans Serif", 8, 195, 120, kAuthorControls};
 }
 
 }  // namespace orb7

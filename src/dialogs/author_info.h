@@ -12,7 +12,8 @@ inline constexpr std::string_view kCaption = "Autor und Download";
 inline constexpr std::string_view kProgramTitle = "ORB7-Tools Vers. " ORB7_VERSION;
 inline constexpr std::string_view kAuthorLine = "die ORB7-Tools-Autoren";
 inline constexpr std::string_view kEmailLabel = "Email:";
-inline constexpr std::string_view kMailAddress = "orb7-tools@example.org";
+// Short enough for its field of 74 dialog units in the underlined dialog font.
+inline constexpr std::string_view kMailAddress = "orb7@example.org";
 inline constexpr std::string_view kDownloadGroup = "Download neuste Version bei";
 inline constexpr std::string_view kDownloadField = "(nicht verfügbar!)";
 inline constexpr std::string_view kOk = "OK";

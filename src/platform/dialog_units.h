@@ -13,10 +13,13 @@ inline constexpr int kBaseUnitY = 13;
 constexpr int unitsToPixelsX(int units) { return mulDiv(units, kBaseUnitX, 4); }
 constexpr int unitsToPixelsY(int units) { return mulDiv(units, kBaseUnitY, 8); }
 
-// A control rectangle given as x, y, width, height in dialog units.
+// A control rectangle given as x, y, width, height in dialog units. Position and size are
+// rounded each on its own, as the Windows dialog manager does, so that every front end puts
+// a control on the same pixels.
 constexpr Rect unitsToPixels(int x, int y, int width, int height) {
-    return {unitsToPixelsX(x), unitsToPixelsY(y), unitsToPixelsX(x + width),
-            unitsToPixelsY(y + height)};
+    const int left = unitsToPixelsX(x);
+    const int top = unitsToPixelsY(y);
+    return {left, top, left + unitsToPixelsX(width), top + unitsToPixelsY(height)};
 }
 
 }  // namespace orb7

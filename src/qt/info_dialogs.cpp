@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "dialogs/author_info.h"
+#include "app/dialog_controls.h"
+#include "app/ids.h"
 #include "dialogs/help_text.h"
 #include "qt/link_label.h"
 #include "qt/placement.h"
@@ -54,29 +55,119 @@ void fitText(QLabel* label, int maxRight) {
     label->resize(std::clamp(needed, label->width(), room), label->height());
 }
 
-QLabel* addText(QWidget* parent, std::string_view text, QRect where, int maxRight) {
-    auto* label = new QLabel(toQString(text), parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(where);
-    fitText(label, maxRight);
-    return label;
+QRect placed(const ControlSpec& c) { return placeInUnits(c.x, c.y, c.width, c.height); }
+
+// How far a text may grow to the right: up to the next control on its lines, or to the edge
+// of the group box around it, or to the dialog's edge.
+int roomRight(const DialogSpec& spec, const ControlSpec& text) {
+    const QRect r = placed(text);
+    int right = placeInUnits(0, 0, spec.width, 0).width();
+    for (const ControlSpec& other : spec.controls) {
+        if (&other == &text || other.kind == ControlKind::Frame) continue;
+        QRect o = placed(other);
+        if (other.kind == ControlKind::Picture)
+            o.setSize(QSize(kPortraitWidth + 2, kPortraitHeight + 2));
+        if (other.kind == ControlKind::GroupBox && o.contains(r)) {
+            right = std::min(right, o.right() - 4);
+        } else if (o.left() > r.left() && o.top() <= r.bottom() && r.top() <= o.bottom()) {
+            right = std::min(right, o.left() - 4);
+        }
+    }
+    return right;
 }
 
-LinkLabel* addLink(QDialog* dialog, LinkField field, LinkState& links, Desktop& desktop,
-                   std::string_view text, QRect where, int maxRight) {
-    auto* link = new LinkLabel(field, links, desktop, dialog);
-    link->setText(toQString(text));
-    link->setGeometry(where);
-    fitText(link, maxRight);
-    return link;
+// Names the tests find the controls by.
+QString objectNameFor(const ControlSpec& c) {
+    switch (c.id) {
+        case AuthorTitle:
+            return "title";
+        case AuthorMailLink:
+            return "mailLink";
+        case AuthorDownload:
+            return "download";
+        default:
+            break;
+    }
+    if (c.kind == ControlKind::ListBox) return "helpList";
+    if (c.kind == ControlKind::Picture) return "portrait";
+    if (c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) return "ok";
+    return {};
 }
 
-QPushButton* addOk(QDialog* dialog, std::string_view text, QRect where) {
-    auto* ok = new QPushButton(toQString(text), dialog);
-    ok->setObjectName("ok");
-    ok->setGeometry(where);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+// The controls of an information dialog from its table. Returns the OK button.
+QPushButton* buildControls(QDialog* dialog, const DialogSpec& spec, Desktop* desktop,
+                           LinkState* links) {
+    QPushButton* ok = nullptr;
+    for (const ControlSpec& c : spec.controls) {
+        const QRect r = placed(c);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::Label: {
+                auto* label = new QLabel(toQString(c.text), dialog);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setWordWrap(true);
+                label->setGeometry(r);
+                fitText(label, roomRight(spec, c));
+                w = label;
+                break;
+            }
+            case ControlKind::Link: {
+                const LinkField field =
+                    c.id == AuthorMailLink ? LinkField::Mail : LinkField::Download;
+                auto* link = new LinkLabel(field, *links, *desktop, dialog);
+                link->setText(toQString(c.text));
+                link->setGeometry(r);
+                fitText(link, roomRight(spec, c));
+                w = link;
+                break;
+            }
+            case ControlKind::Frame: {
+                auto* line = new QFrame(dialog);
+                line->setFrameStyle(QFrame::Box | QFrame::Plain);
+                line->setLineWidth(1);
+                line->setGeometry(r);
+                w = line;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(toQString(c.text), dialog);
+                box->setGeometry(r);
+                box->lower();  // under the fields it holds
+                w = box;
+                break;
+            }
+            case ControlKind::Picture: {
+                auto* portrait = new QLabel(dialog);
+                portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                portrait->setLineWidth(1);
+                portrait->setPixmap(QPixmap(QStringLiteral(":/orb7zg/portrait.bmp")));
+                portrait->setGeometry(r.left(), r.top(), kPortraitWidth + 2, kPortraitHeight + 2);
+                w = portrait;
+                break;
+            }
+            case ControlKind::ListBox: {
+                auto* list = new QListWidget(dialog);
+                list->setGeometry(r);
+                list->setTextElideMode(Qt::ElideNone);
+                // Reachable by mouse, but OK keeps the only tab stop.
+                list->setFocusPolicy(Qt::ClickFocus);
+                w = list;
+                break;
+            }
+            case ControlKind::Button:
+            case ControlKind::DefaultButton:
+                ok = new QPushButton(toQString(c.text), dialog);
+                ok->setGeometry(r);
+                ok->setDefault(c.kind == ControlKind::DefaultButton);
+                QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+                w = ok;
+                break;
+            case ControlKind::Line:
+            case ControlKind::CodeField:
+                break;  // only in the main window
+        }
+        if (w) w->setObjectName(objectNameFor(c));
+    }
     return ok;
 }
 
@@ -85,20 +176,15 @@ QPushButton* addOk(QDialog* dialog, std::string_view text, QRect where) {
 QDialog* openHelpDialog() {
     auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    dialog->setObjectName("Infodialog");
-    dialog->setWindowTitle(toQString(help::kTitle));
-    setClientSize(dialog, 450, 300);
+    const DialogSpec spec = helpDialog();
+    dialog->setObjectName(toQString(spec.name));
+    dialog->setWindowTitle(toQString(spec.caption));
+    setClientSize(dialog, spec.width, spec.height);
+    QPushButton* ok = buildControls(dialog, spec, nullptr, nullptr);
 
-    auto* list = new QListWidget(dialog);
-    list->setObjectName("helpList");
-    list->setGeometry(placeInUnits(10, 10, 430, 260));
-    list->setTextElideMode(Qt::ElideNone);
-    // Reachable by mouse, but OK keeps the only tab stop.
-    list->setFocusPolicy(Qt::ClickFocus);
+    auto* list = dialog->findChild<QListWidget*>();
     for (const auto line : help::lines()) list->addItem(toQString(line));
     list->setCurrentRow(static_cast<int>(help::kSelectedLine));
-
-    QPushButton* ok = addOk(dialog, help::kOk, placeInUnits(190, 275, 50, 18));
     ok->setFocus();
 
     centreOnScreen(dialog);
@@ -112,42 +198,11 @@ QDialog* openHelpDialog() {
 QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
     auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dialog->setObjectName("Autor");
-    dialog->setWindowTitle(toQString(author::kCaption));
-    setClientSize(dialog, 195, 120);
-
-    const QRect pictureAt = placeInUnits(125, 35, 0, 0);
-    const int beforePicture = pictureAt.left() - 4;
-    const QRect group = placeInUnits(8, 60, 110, 35);
-
-    addText(dialog, author::kProgramTitle, placeInUnits(8, 5, 140, 15), dialog->width())
-        ->setObjectName("title");
-    auto* line = new QFrame(dialog);
-    line->setFrameStyle(QFrame::Box | QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(placeInUnits(8, 18, 180, 1));
-    addText(dialog, author::kAuthorLine, placeInUnits(8, 25, 105, 15), beforePicture);
-    const QRect mailAt = placeInUnits(35, 40, 74, 10);
-    addText(dialog, author::kEmailLabel, placeInUnits(8, 40, 20, 10), mailAt.left() - 2);
-    addLink(dialog, LinkField::Mail, links, desktop, author::kMailAddress, mailAt, beforePicture)
-        ->setObjectName("mailLink");
-
-    auto* box = new QGroupBox(toQString(author::kDownloadGroup), dialog);
-    box->setGeometry(group);
-    addLink(dialog, LinkField::Download, links, desktop, author::kDownloadField,
-            placeInUnits(18, 74, 90, 10), group.right() - 4)
-        ->setObjectName("download");
-
-    auto* portrait = new QLabel(dialog);
-    portrait->setObjectName("portrait");
-    portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    portrait->setLineWidth(1);
-    portrait->setPixmap(QPixmap(QStringLiteral(":/orb7zg/portrait.bmp")));
-    portrait->setGeometry(pictureAt.left(), pictureAt.top(), kPortraitWidth + 2,
-                          kPortraitHeight + 2);
-
-    QPushButton* ok = addOk(dialog, author::kOk, placeInUnits(70, 100, 53, 15));
-    ok->setDefault(true);
+    const DialogSpec spec = authorDialog();
+    dialog->setObjectName(toQString(spec.name));
+    dialog->setWindowTitle(toQString(spec.caption));
+    setClientSize(dialog, spec.width, spec.height);
+    QPushButton* ok = buildControls(dialog, spec, &desktop, &links);
     ok->setFocus();
 
     centreOnScreen(dialog);

@@ -181,6 +181,12 @@ void Window::buildControls(DialogVariant variant) {
                 w = b;
                 break;
             }
+            case ControlKind::DefaultButton:
+            case ControlKind::ListBox:
+            case ControlKind::GroupBox:
+            case ControlKind::Picture:
+            case ControlKind::Link:
+                continue;  // only in the information dialogs
         }
         w->setGeometry(r);
         if (!c.text.empty()) fitText(w, toQString(c.text), r.width());

@@ -8,8 +8,7 @@ namespace orb7 {
 namespace {
 
 TEST(MailtoUrl, SubjectIsPercentEncoded) {
-    EXPECT_EQ(author::mailtoUrl(),
-              "mailto:orb7-tools@example.org?subject=ORB7-Tools%20Vers.%200.9");
+    EXPECT_EQ(author::mailtoUrl(), "mailto:orb7@example.org?subject=ORB7-Tools%20Vers.%200.9");
 }
 
 TEST(PercentEncode, OnlyUnreservedCharactersStay) {

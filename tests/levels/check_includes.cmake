@@ -29,16 +29,17 @@ function(check_file file folder)
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<((Q[A-Za-z]+|windows\\.h|wincodec\\.h|X11/)[^>]*)>")
       set(header ${CMAKE_MATCH_1})
-      # The platform's Windows sources are the system's side of the core.
-      if(folder STREQUAL "platform" AND header STREQUAL "windows.h" AND shown MATCHES "_win32\\.cpp$")
-        continue()
+      # The platform level's Windows side, *_win32.cpp, speaks to the system itself.
+      set(systemSide OFF)
+      if(folder STREQUAL "platform" AND header STREQUAL "windows.h" AND file MATCHES "_win32\\.cpp$")
+        set(systemSide ON)
       endif()
       # So is the formats' PNG codec on Windows, over the system's imaging component.
       if(folder STREQUAL "formats" AND header MATCHES "^(windows|wincodec)\\.h$"
          AND shown MATCHES "^src/formats/[^/]*_wic\\.cpp$")
-        continue()
+        set(systemSide ON)
       endif()
-      if(folder IN_LIST ORB7_LEVELS OR folder STREQUAL "support")
+      if((folder IN_LIST ORB7_LEVELS OR folder STREQUAL "support") AND NOT systemSide)
         list(APPEND faults "${shown} includes <${header}>: no toolkit in the core")
       elseif(folder STREQUAL "formats")
         set(fault "${shown} includes <${header}>: no toolkit in the formats, windows.h and")

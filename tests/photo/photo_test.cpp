@@ -1,9 +1,7 @@
 #include "photo/photo.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "photo/bmp_file.h"
+#include "photo/photo_fixture.h"
 #include "screen/regions.h"
 #include "support/fake_desktop.h"
 #include "support/temp_dir.h"
@@ -21,45 +20,16 @@ namespace fs = std::filesystem;
 namespace orb7 {
 namespace {
 
+using test::anySuccessBox;
+using test::entries;
+using test::expectFrameBack;
 using test::FakeDesktop;
+using test::kOldFile;
+using test::names;
+using test::overview;
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
-
-const std::vector<std::uint8_t> kOldFile = {1, 2, 3};
-
-// A picture whose corners tell top from bottom and left from right.
-Raster overview() {
-    Raster r(390, 315, {0, 0, 128});
-    r.setPixel(0, 0, {255, 0, 0});
-    r.setPixel(389, 0, {0, 255, 0});
-    r.setPixel(0, 314, {1, 2, 3});
-    return r;
-}
-
-std::size_t entries(const fs::path& dir) {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-}
-
-std::set<std::string> names(const fs::path& dir) {
-    std::set<std::string> found;
-    for (const auto& e : fs::directory_iterator(dir)) found.insert(e.path().filename().string());
-    return found;
-}
-
-bool anySuccessBox(const FakeDesktop& desktop) {
-    for (const auto& m : desktop.messages)
-        if (m.caption == "Zeichensatz wurde als BMP gespeichert:") return true;
-    return false;
-}
-
-// Whatever happened, the frame must come back.
-void expectFrameBack(const DisplayMode& mode, const FakeDesktop& desktop) {
-    EXPECT_FALSE(mode.photo);
-    ASSERT_FALSE(desktop.invalidated.empty());
-    EXPECT_EQ(desktop.invalidated.back(), kWholeWindow);
-}
 
 class PhotoTest : public ::testing::Test {
   protected:
@@ -241,63 +211,6 @@ TEST(PhotoFailureTest, ReportedAsAFileThatCannotBeCreated) {
         }
         expectFrameBack(mode, desktop);
     }
-}
-
-// Runs in the death-test child: every write past `bytes` fails, as on a full disk.
-[[noreturn]] void photoUnderFileSizeLimit(const std::string& folder, const std::string& path,
-                                          rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, bytes};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    FakeDesktop desktop;
-    desktop.onCapture = [](const Rect&) { return std::optional<Raster>(overview()); };
-    desktop.fileNames.push_back(path);
-    desktop.answers.push_back(Answer::Yes);
-    DisplayMode mode;
-    CharSetImage image;
-    image.name = "Vorlage_ZG1";
-    takePhoto(mode, image, folder, desktop);
-    const bool reported = desktop.status[0] == "Fehler" && !desktop.messages.empty() &&
-                          desktop.messages.back().text == "Kann Datei nicht öffnen!" &&
-                          !anySuccessBox(desktop);
-    std::_Exit(reported ? 3 : 1);
-}
-
-TEST(PhotoFailureTest, FailingWriteKeepsTheOldPicture) {
-    // Early in the pixels, and only the last byte, which fails when the file is flushed.
-    for (const rlim_t bytes : {rlim_t{1000}, rlim_t{54 + 1172 * 315 - 1}}) {
-        SCOPED_TRACE(bytes);
-        TempDir dir;
-        const auto path = dir.file("foto.bmp");
-        writeBytes(path, kOldFile);
-        EXPECT_EXIT(photoUnderFileSizeLimit(dir.path().string(), path, bytes),
-                    ::testing::ExitedWithCode(3), "");
-        EXPECT_EQ(readBytes(path), kOldFile);
-        EXPECT_EQ(entries(dir.path()), 1u);
-    }
-}
-
-TEST(PhotoNameTest, Proposal) {
-    struct Case {
-        const char* start;
-        std::string setName;
-        std::string proposal;
-    };
-    const std::string longName(300, 'x');
-    const Case cases[] = {
-        {"/home/u", "Vorlage_ZG1", "/home/u/Vorlage_ZG1.bmp"},
-        {"/home/u", "/home/u/roms/User_ZG.bin", "/home/u/User_ZG.bmp"},
-        {"/home/u/", "Vorlage_ZG2", "/home/u/Vorlage_ZG2.bmp"},
-        {"/", "Vorlage_ZG1", "/Vorlage_ZG1.bmp"},
-        {"/home/Jürgen Müller", "/mnt/Zeichensätze/Mein Satz.bin",
-         "/home/Jürgen Müller/Mein Satz.bmp"},
-        {"/home/u", "/roms/ohne Endung", "/home/u/ohne Endung.bmp"},
-        {"/home/u", "/roms/zwei.punkte.bin", "/home/u/zwei.punkte.bmp"},
-        {"/home/u", "roms/relativ.bin", "/home/u/relativ.bmp"},
-        {"/home/u", "/roms/" + longName + ".bin", "/home/u/" + longName + ".bmp"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(proposePhotoName(c.start, c.setName), c.proposal) << c.setName;
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(WindowTest, MenuItemsInOrderWithChecks) {
 TEST_F(WindowTest, ControlsSitOnThePixelLayout) {
     start();
     EXPECT_EQ(window->canvas()->size(), QSize(780, 390));
-    EXPECT_EQ(window->button(BtnShiftUp)->geometry(), QRect(683, 88, 18, 19));
+    EXPECT_EQ(window->button(BtnShiftUp)->geometry(), QRect(683, 88, 18, 20));
     EXPECT_EQ(window->button(BtnCommit)->geometry().topLeft(), QPoint(630, 154));
     EXPECT_EQ(window->codeField()->geometry().topLeft(), QPoint(698, 16));
     // The status fields end at 420 and 525 pixels.

@@ -1,7 +1,7 @@
-// The Windows cases of the safe replacement and of UTF-8 paths, as a plain program built
-// with mingw-w64 and run under Wine by run_safe_file_check.sh. Without arguments it runs every
-// case in fresh folders; "full-disk prepare|write|verify" are the steps of the full-disk
-// case, whose write step the script runs under a file size limit.
+// The Windows cases of the safe replacement and of UTF-8 paths, as a plain program of the
+// cross build, run under Wine. Without arguments it runs every case in fresh folders;
+// "full-disk prepare|write|verify" are the steps of the full-disk case, whose write step
+// the test runs under a file size limit.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
