@@ -2,15 +2,12 @@
 
 #include "app/ids.h"
 #include "app/set_commands.h"
-#ifndef ORB7_WITHOUT_FORMATS
 #include "extras/checksum_box.h"
 #include "extras/eprom_commands.h"
 #include "extras/export_commands.h"
 #include "extras/import_command.h"
-#endif
 
 namespace orb7 {
-#ifndef ORB7_WITHOUT_FORMATS
 namespace {
 
 // A set that came from neither a template nor a set file: no check mark in "Zeichensatz".
@@ -19,12 +16,9 @@ void replaced(bool done, Desktop& desktop) {
 }
 
 }  // namespace
-#endif
 
-bool extrasCommand(int id, [[maybe_unused]] CharSetImage& image, [[maybe_unused]] EditState& edit,
-                   Desktop& desktop) {
+bool extrasCommand(int id, CharSetImage& image, EditState& edit, Desktop& desktop) {
     switch (id) {
-#ifndef ORB7_WITHOUT_FORMATS
         case CmdImportFont:
             replaced(importFontFile(image, edit, desktop), desktop);
             return true;
@@ -49,7 +43,6 @@ bool extrasCommand(int id, [[maybe_unused]] CharSetImage& image, [[maybe_unused]
         case CmdChecksums:
             showChecksums(image, edit, desktop);
             return true;
-#endif
         case CmdSampleText:
             desktop.showSampleText();
             return true;
@@ -60,15 +53,11 @@ bool extrasCommand(int id, [[maybe_unused]] CharSetImage& image, [[maybe_unused]
 
 void enableExtras(const CharSetImage& image, Desktop& desktop) {
     const bool held = image.size != 0;
-#ifdef ORB7_WITHOUT_FORMATS
-    desktop.enableMenuItem(CmdSampleText, held);
-#else
     for (const int id : {CmdImportFont, CmdJoin}) desktop.enableMenuItem(id, true);
     for (const int id :
          {CmdExportPicture, CmdExportPsf, CmdIntelHex, CmdSRecord, CmdChecksums, CmdSampleText})
         desktop.enableMenuItem(id, held);
     desktop.enableMenuItem(CmdSplit, held && image.extended);
-#endif
 }
 
 }  // namespace orb7

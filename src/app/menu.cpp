@@ -32,10 +32,6 @@ constexpr std::array<MenuEntry, 6> kSetMenu{
      {0, ""},
      {CmdSaveAs, "in Datei speichern unter..."}}};
 
-#ifdef ORB7_WITHOUT_FORMATS
-// Everything else in this menu reads or writes a file format.
-constexpr std::array<MenuEntry, 1> kExtrasMenu{{{CmdSampleText, text::kSampleTextItem}}};
-#else
 constexpr std::array<MenuEntry, 14> kExtrasMenu{{{CmdImportFont, text::kImportFontItem},
                                                  {0, ""},
                                                  {CmdExportPicture, text::kExportPictureItem},
@@ -50,7 +46,6 @@ constexpr std::array<MenuEntry, 14> kExtrasMenu{{{CmdImportFont, text::kImportFo
                                                  {CmdChecksums, text::kChecksumsItem},
                                                  {0, ""},
                                                  {CmdSampleText, text::kSampleTextItem}}};
-#endif
 
 constexpr std::array<MenuSpec, 7> kMenu{{
     {"&Datei", 0, kFileMenu},

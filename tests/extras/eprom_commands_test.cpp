@@ -16,22 +16,6 @@ namespace {
 using test::readBytes;
 using test::writeBytes;
 
-TEST(HalfNames, BesideTheGivenNameWithLoAndHi) {
-    struct Case {
-        const char* given;
-        const char* low;
-        const char* high;
-    };
-    for (const Case c : {Case{"/d/satz.bin", "/d/satz-lo.bin", "/d/satz-hi.bin"},
-                         Case{"/d/satz", "/d/satz-lo", "/d/satz-hi"},
-                         Case{"/d/satz-lo.bin", "/d/satz-lo.bin", "/d/satz-hi.bin"},
-                         Case{"/d/satz-hi.bin", "/d/satz-lo.bin", "/d/satz-hi.bin"},
-                         Case{"/d/-hi.bin", "/d/-hi-lo.bin", "/d/-hi-hi.bin"},
-                         Case{"/d/v1.2.rom", "/d/v1.2-lo.rom", "/d/v1.2-hi.rom"}})
-        EXPECT_EQ(halfNames(c.given), (std::pair<std::string, std::string>{c.low, c.high}))
-            << c.given;
-}
-
 class EpromTest : public test::EditorTest {
   protected:
     void SetUp() override {

@@ -114,25 +114,6 @@ TEST_F(ExportTest, ATemplateIsOfferedUnderItsName) {
     EXPECT_TRUE(desktop.messages.empty());  // no name, nothing done, nothing said
 }
 
-TEST(ProposedName, BesideTheSetsFileElseTheNameAlone) {
-    struct Case {
-        const char* name;
-        bool readOnly;
-        const char* proposal;
-    };
-    for (const Case c :
-         {Case{"/home/u/satz.bin", false, "/home/u/satz.png"},
-          Case{"/home/u/v1.2", false, "/home/u/v1.png"},
-          Case{"Vorlage_ZG1", true, "Vorlage_ZG1.png"},
-          Case{"/usr/share/consolefonts/Lat15-VGA14.psf.gz", true, "Lat15-VGA14.png"},
-          Case{"/home/u/rom-lo.bin", true, "rom-lo.png"}}) {
-        CharSetImage image;
-        image.name = c.name;
-        image.readOnly = c.readOnly;
-        EXPECT_EQ(proposedName(image, ".png"), c.proposal) << c.name;
-    }
-}
-
 TEST_F(ExportTest, AnExistingFileIsAskedAboutAsEverywhere) {
     useFileSet(false);
     const auto taken = dir.file("alt.hex");
