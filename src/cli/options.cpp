@@ -5,15 +5,15 @@
 namespace orb7::cli {
 namespace {
 
-const OptionSpec* findLong(std::span<const OptionSpec> specs, std::string_view name) {
-    for (const auto& spec : specs)
-        if (spec.longName == name) return &spec;
+const OptionSpec* findLong(std::span<const OptionSpec> known, std::string_view name) {
+    for (const auto& option : known)
+        if (option.longName == name) return &option;
     return nullptr;
 }
 
-const OptionSpec* findShort(std::span<const OptionSpec> specs, char name) {
-    for (const auto& spec : specs)
-        if (spec.shortName == name) return &spec;
+const OptionSpec* findShort(std::span<const OptionSpec> known, char name) {
+    for (const auto& option : known)
+        if (option.shortName == name) return &option;
     return nullptr;
 }
 
@@ -25,7 +25,7 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
     return it->second.front();
 }
 
-ParseOutcome parseArguments(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+ParseOutcome parseArguments(std::span<const std::string> args, std::span<const OptionSpec> known) {
     ParseOutcome outcome;
     Arguments& parsed = outcome.arguments;
     bool operandsOnly = false;
@@ -43,7 +43,7 @@ ParseOutcome parseArguments(std::span<const std::string> args, std::span<const O
             parsed.help = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         std::optional<std::string> attached;
         std::string shown = arg;
         if (arg.rfind("--", 0) == 0) {
@@ -53,36 +53,37 @@ ParseOutcome parseArguments(std::span<const std::string> args, std::span<const O
                 name = name.substr(0, eq);
                 shown = "--" + std::string(name);
             }
-            spec = findLong(specs, name);
+            option = findLong(known, name);
         } else {
-            spec = findShort(specs, arg[1]);
+            option = findShort(known, arg[1]);
             shown = arg.substr(0, 2);
             if (arg.size() > 2) attached = arg.substr(2);
         }
-        if (!spec) {
+        if (!option) {
             outcome.error = "unbekannte Option „" + shown + "“";
             return outcome;
         }
         std::vector<std::string> values;
         if (attached) {
-            if (spec->values != 1) {
+            if (option->values != 1) {
                 outcome.error = "„" + shown + "“ " +
-                                (spec->values == 0 ? std::string("nimmt keinen Wert")
-                                                   : "braucht zwei Werte als eigene Argumente");
+                                (option->values == 0 ? std::string("nimmt keinen Wert")
+                                                     : "braucht zwei Werte als eigene Argumente");
                 return outcome;
             }
             values.push_back(*attached);
         } else {
-            for (int v = 0; v < spec->values; ++v) {
+            for (int v = 0; v < option->values; ++v) {
                 if (++i >= args.size()) {
-                    outcome.error = "„" + shown + "“ braucht " +
-                                    (spec->values == 1 ? std::string("einen Wert") : "zwei Werte");
+                    outcome.error =
+                        "„" + shown + "“ braucht " +
+                        (option->values == 1 ? std::string("einen Wert") : "zwei Werte");
                     return outcome;
                 }
                 values.push_back(args[i]);
             }
         }
-        parsed.options[std::string(spec->longName)] = std::move(values);  // the last one counts
+        parsed.options[std::string(option->longName)] = std::move(values);  // the last one counts
     }
     return outcome;
 }

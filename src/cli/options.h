@@ -31,7 +31,7 @@ struct ParseOutcome {
 
 // Options anywhere among the operands, as "--name value", "--name=value", "-o value" or
 // "-ovalue"; "--" ends them; "-" alone is an operand. -h and --help are always known.
-ParseOutcome parseArguments(std::span<const std::string> args, std::span<const OptionSpec> specs);
+ParseOutcome parseArguments(std::span<const std::string> args, std::span<const OptionSpec> known);
 
 // A count of something: decimal, 0x… or …h hexadecimal.
 std::optional<unsigned long long> parseNumber(std::string_view text);

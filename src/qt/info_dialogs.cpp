@@ -59,10 +59,10 @@ QRect placed(const ControlSpec& c) { return placeInUnits(c.x, c.y, c.width, c.he
 
 // How far a text may grow to the right: up to the next control on its lines, or to the edge
 // of the group box around it, or to the dialog's edge.
-int roomRight(const DialogSpec& spec, const ControlSpec& text) {
+int roomRight(const DialogSpec& description, const ControlSpec& text) {
     const QRect r = placed(text);
-    int right = placeInUnits(0, 0, spec.width, 0).width();
-    for (const ControlSpec& other : spec.controls) {
+    int right = placeInUnits(0, 0, description.width, 0).width();
+    for (const ControlSpec& other : description.controls) {
         if (&other == &text || other.kind == ControlKind::Frame) continue;
         QRect o = placed(other);
         if (other.kind == ControlKind::Picture)
@@ -95,10 +95,10 @@ QString objectNameFor(const ControlSpec& c) {
 }
 
 // The controls of an information dialog from its table. Returns the OK button.
-QPushButton* buildControls(QDialog* dialog, const DialogSpec& spec, Desktop* desktop,
+QPushButton* buildControls(QDialog* dialog, const DialogSpec& description, Desktop* desktop,
                            LinkState* links) {
     QPushButton* ok = nullptr;
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlSpec& c : description.controls) {
         const QRect r = placed(c);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -107,7 +107,7 @@ QPushButton* buildControls(QDialog* dialog, const DialogSpec& spec, Desktop* des
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 label->setWordWrap(true);
                 label->setGeometry(r);
-                fitText(label, roomRight(spec, c));
+                fitText(label, roomRight(description, c));
                 w = label;
                 break;
             }
@@ -117,7 +117,7 @@ QPushButton* buildControls(QDialog* dialog, const DialogSpec& spec, Desktop* des
                 auto* link = new LinkLabel(field, *links, *desktop, dialog);
                 link->setText(toQString(c.text));
                 link->setGeometry(r);
-                fitText(link, roomRight(spec, c));
+                fitText(link, roomRight(description, c));
                 w = link;
                 break;
             }
@@ -176,11 +176,11 @@ QPushButton* buildControls(QDialog* dialog, const DialogSpec& spec, Desktop* des
 QDialog* openHelpDialog() {
     auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    const DialogSpec spec = helpDialog();
-    dialog->setObjectName(toQString(spec.name));
-    dialog->setWindowTitle(toQString(spec.caption));
-    setClientSize(dialog, spec.width, spec.height);
-    QPushButton* ok = buildControls(dialog, spec, nullptr, nullptr);
+    const DialogSpec description = helpDialog();
+    dialog->setObjectName(toQString(description.name));
+    dialog->setWindowTitle(toQString(description.caption));
+    setClientSize(dialog, description.width, description.height);
+    QPushButton* ok = buildControls(dialog, description, nullptr, nullptr);
 
     auto* list = dialog->findChild<QListWidget*>();
     for (const auto line : help::lines()) list->addItem(toQString(line));
@@ -198,11 +198,11 @@ QDialog* openHelpDialog() {
 QDialog* openAuthorDialog(Desktop& desktop, LinkState& links) {
     auto* dialog = new InfoDialog(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const DialogSpec spec = authorDialog();
-    dialog->setObjectName(toQString(spec.name));
-    dialog->setWindowTitle(toQString(spec.caption));
-    setClientSize(dialog, spec.width, spec.height);
-    QPushButton* ok = buildControls(dialog, spec, &desktop, &links);
+    const DialogSpec description = authorDialog();
+    dialog->setObjectName(toQString(description.name));
+    dialog->setWindowTitle(toQString(description.caption));
+    setClientSize(dialog, description.width, description.height);
+    QPushButton* ok = buildControls(dialog, description, &desktop, &links);
     ok->setFocus();
 
     centreOnScreen(dialog);

@@ -46,10 +46,10 @@ QByteArray factorText(double factor) { return QByteArray::number(factor, 'g', 6)
 
 double wholeFactor(double factor) { return std::max(1.0, std::floor(factor + 0.5)); }
 
-RoundedScreenFactors roundScreenFactors(const QByteArray& spec) {
+RoundedScreenFactors roundScreenFactors(const QByteArray& factors) {
     RoundedScreenFactors out;
     QList<QByteArray> entries;
-    for (const QByteArray& entry : spec.split(';')) {
+    for (const QByteArray& entry : factors.split(';')) {
         // Qt reads "name=factor" or a bare factor and skips anything else.
         const qsizetype equals = entry.lastIndexOf('=');
         const QByteArray name = equals < 0 ? QByteArray() : entry.left(equals);
@@ -63,7 +63,7 @@ RoundedScreenFactors roundScreenFactors(const QByteArray& spec) {
         out.rests.push_back({QString::fromLocal8Bit(name), factor / whole});
         entries << (equals < 0 ? factorText(whole) : name + '=' + factorText(whole));
     }
-    out.spec = entries.join(';');
+    out.factors = entries.join(';');
     return out;
 }
 
@@ -85,7 +85,7 @@ void useWholeScaleFactors() {
     if (r.screens.userValue) {
         RoundedScreenFactors rounded = roundScreenFactors(*r.screens.userValue);
         r.screenRests = std::move(rounded.rests);
-        qputenv(kScreenFactors, rounded.spec);
+        qputenv(kScreenFactors, rounded.factors);
     }
 }
 

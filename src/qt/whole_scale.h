@@ -24,12 +24,12 @@ struct ScreenRest {
 };
 
 struct RoundedScreenFactors {
-    QByteArray spec;  // the list with every factor whole
+    QByteArray factors;  // the list with every factor whole
     std::vector<ScreenRest> rests;
 };
 
 // Rounds every factor of the list; entries Qt would ignore stay as they are.
-RoundedScreenFactors roundScreenFactors(const QByteArray& spec);
+RoundedScreenFactors roundScreenFactors(const QByteArray& factors);
 
 // Before the QApplication exists: Qt rounds the factors it derives from the screen (Xft.dpi,
 // the desktop's scaling); the factors the user sets in QT_SCALE_FACTOR and

@@ -59,17 +59,17 @@ DialogItem itemFor(const ControlSpec& c) {
     return item;
 }
 
-DialogTemplate build(const DialogSpec& spec, DWORD style, DWORD exStyle = 0) {
+DialogTemplate build(const DialogSpec& description, DWORD style, DWORD exStyle = 0) {
     DialogHeader header;
     header.style = style;
     header.exStyle = exStyle;
-    header.width = spec.width;
-    header.height = spec.height;
-    header.caption = widen(spec.caption);
-    header.fontFace = widen(spec.fontFace);
-    header.fontPoints = spec.fontPoints;
+    header.width = description.width;
+    header.height = description.height;
+    header.caption = widen(description.caption);
+    header.fontFace = widen(description.fontFace);
+    header.fontPoints = description.fontPoints;
     std::vector<DialogItem> items;
-    for (const ControlSpec& c : spec.controls) items.push_back(itemFor(c));
+    for (const ControlSpec& c : description.controls) items.push_back(itemFor(c));
     return DialogTemplate(header, items);
 }
 

@@ -35,7 +35,7 @@ TEST(WholeScale, FactorsRoundToWholeNumbers) {
 
 TEST(WholeScale, ScreenListsKeepTheirFormAndTellWhatWasRoundedOff) {
     const struct {
-        const char* spec;
+        const char* factors;
         const char* rounded;
         std::vector<std::pair<const char*, double>> rests;
     } cases[] = {
@@ -45,9 +45,9 @@ TEST(WholeScale, ScreenListsKeepTheirFormAndTellWhatWasRoundedOff) {
         {"nonsense;1.25;0", "nonsense;1;0", {{"", 1.25}}},  // what Qt skips stays
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const RoundedScreenFactors out = roundScreenFactors(c.spec);
-        EXPECT_EQ(out.spec.toStdString(), c.rounded);
+        SCOPED_TRACE(c.factors);
+        const RoundedScreenFactors out = roundScreenFactors(c.factors);
+        EXPECT_EQ(out.factors.toStdString(), c.rounded);
         ASSERT_EQ(out.rests.size(), c.rests.size());
         for (std::size_t i = 0; i < c.rests.size(); ++i) {
             EXPECT_EQ(out.rests[i].name.toStdString(), c.rests[i].first);

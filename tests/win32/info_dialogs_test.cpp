@@ -26,13 +26,13 @@ const std::wstring kAuthorTitle = L"Autor und Download";
 
 // Each control of the dialog on the pixels its table gives, and each text on one line
 // within it, in the dialog's own font.
-void expectTableLayout(HWND dialog, const DialogSpec& spec) {
+void expectTableLayout(HWND dialog, const DialogSpec& description) {
     const std::vector<HWND> all = children(dialog);
-    ASSERT_EQ(all.size(), spec.controls.size());
+    ASSERT_EQ(all.size(), description.controls.size());
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     HDC dc = GetDC(dialog);
-    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
-        const ControlSpec& c = spec.controls[i];
+    for (std::size_t i = 0; i < description.controls.size(); ++i) {
+        const ControlSpec& c = description.controls[i];
         SCOPED_TRACE(std::string(c.text) + " #" + std::to_string(i));
         const Rect r = clientRectOf(all[i]);
         if (c.kind == ControlKind::Picture) {
