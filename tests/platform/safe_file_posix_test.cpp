@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/safe_file.h"
+#include "platform/safe_file_fixture.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +25,9 @@ using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
-const std::vector<std::uint8_t> kOld(1024, 0x11);
-const std::vector<std::uint8_t> kNew(2048, 0x22);
-
-std::size_t entries(const fs::path& folder) {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
+using test::entries;
+using test::kNew;
+using test::kOld;
 
 // Folders deep enough that the path to a file in them has exactly `length` bytes; the file's
 // own name is short, so a temporary name beside it would make the path longer.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/safe_file_fixture.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -17,13 +18,9 @@ using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
-const std::vector<std::uint8_t> kOld(1024, 0x11);
-const std::vector<std::uint8_t> kNew(2048, 0x22);
-
-std::size_t entries(const fs::path& folder) {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
+using test::entries;
+using test::kNew;
+using test::kOld;
 
 // A save that was killed leaves its temporary file behind; any number of those, of whatever
 // name, must not stop the next save, and they are not ours to remove.
